@@ -1,0 +1,117 @@
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/scene/node.h"
+
+namespace penny {
+namespace {
+
+using Basis = glm::mat3;
+constexpr float kTiny = 1e-6F;
+
+struct Turn {
+  float cos, sin;
+  /// Exact at half turns, so that mirrored actors stay flat.
+  explicit Turn(float degrees) : cos(std::cos(Radians(degrees))), sin(std::sin(Radians(degrees))) {
+    if (std::abs(sin) < kTiny) sin = 0;
+  }
+};
+
+/// About z, then x, then y.
+Basis RotationBasis(Vec3 degrees) {
+  Basis basis(1);
+  if (degrees.z != 0) {
+    const Turn z(degrees.z);
+    basis = Basis(z.cos, z.sin, 0, -z.sin, z.cos, 0, 0, 0, 1);
+  }
+  if (degrees.x != 0) {
+    const Turn x(degrees.x);
+    basis = Basis(1, 0, 0, 0, x.cos, x.sin, 0, -x.sin, x.cos) * basis;
+  }
+  if (degrees.y != 0) {
+    const Turn y(degrees.y);
+    basis = Basis(y.cos, 0, -y.sin, 0, 1, 0, y.sin, 0, y.cos) * basis;
+  }
+  return basis;
+}
+
+Vec3 AnglesOf(const Basis& rotation) {
+  // Adding zero turns -0 into 0, which keeps a mirrored actor at +180.
+  return {Degrees(std::asin(glm::clamp(-rotation[2].y, -1.F, 1.F))),
+          Degrees(std::atan2(rotation[2].x + 0.F, rotation[2].z)),
+          Degrees(std::atan2(rotation[0].y + 0.F, rotation[1].y))};
+}
+
+/// A scale of zero cannot be undone, so for the way back from the world it counts as one.
+Vec3 Invertible(Vec3 scale) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(scale[axis]) < kTiny) scale[axis] = 1;
+  }
+  return scale;
+}
+
+struct Frame {
+  Basis basis{1};
+  Vec3 origin{0};
+};
+
+enum class Scales { AsTheyAre, Invertible };
+
+Frame FrameOf(const Node* node, Scales scales) {
+  if (node == nullptr) return {};
+  const Frame parent = FrameOf(node->Parent(), scales);
+  const Vec3 scale = scales == Scales::Invertible ? Invertible(node->localScale) : node->localScale;
+  Basis basis = node->localRotation == Vec3(0) ? parent.basis : parent.basis * RotationBasis(node->localRotation);
+  for (int axis = 0; axis < 3; ++axis) basis[axis] *= scale[axis];
+  return {basis, parent.origin + parent.basis * node->localPosition};
+}
+
+Vec3 ToLocal(const Node* space, Vec3 point) {
+  const Frame frame = FrameOf(space, Scales::Invertible);
+  return glm::inverse(frame.basis) * (point - frame.origin);
+}
+
+Basis WorldRotation(const Node* node) {
+  return node == nullptr ? Basis(1) : WorldRotation(node->Parent()) * RotationBasis(node->localRotation);
+}
+
+}  // namespace
+
+Vec3 Node::Position() const { return FrameOf(this, Scales::AsTheyAre).origin; }
+
+void Node::SetPosition(Vec3 position) { localPosition = ToLocal(Parent(), position); }
+
+Vec3 Node::Rotation() const {
+  // Under an unturned parent the angles stay as they were given, turns past 360 degrees included.
+  return WorldRotation(Parent()) == Basis(1) ? localRotation : AnglesOf(WorldRotation(this));
+}
+
+void Node::SetRotation(Vec3 degrees) {
+  const Basis parent = WorldRotation(Parent());
+  localRotation = parent == Basis(1) ? degrees : AnglesOf(glm::transpose(parent) * RotationBasis(degrees));
+}
+
+Vec3 Node::WorldScale() const { return Parent() != nullptr ? Parent()->WorldScale() * localScale : localScale; }
+
+Affine Node::ToWorld() const {
+  const Frame frame = FrameOf(this, Scales::AsTheyAre);
+  return {Vec2(frame.basis[0]), Vec2(frame.basis[1]), Vec2(frame.origin)};
+}
+
+void Node::KeepWorldPoseUnder(const Node& parent) {
+  const Vec3 worldScale = WorldScale();
+  const Vec3 signs = glm::sign(Invertible(worldScale) * Invertible(parent.WorldScale()));
+  Basis local = glm::inverse(FrameOf(&parent, Scales::Invertible).basis) * FrameOf(this, Scales::Invertible).basis;
+  localPosition = ToLocal(&parent, Position());
+  for (int axis = 0; axis < 3; ++axis) {
+    const float scale = glm::length(local[axis]) * signs[axis];
+    local[axis] /= scale;
+    localScale[axis] = worldScale[axis] == 0 ? 0 : scale;
+  }
+  localRotation = AnglesOf(local);
+}
+
+}  // namespace penny
