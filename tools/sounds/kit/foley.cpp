@@ -18,7 +18,7 @@ Sound Wood(double pitch, double seconds) {
 Sound Metal(double pitch, double seconds) {
   // Modes in close pairs beat against each other, which is the shimmer of a plate.
   std::vector<Mode> modes;
-  for (double ratio : {1.0, 1.59, 2.3, 2.92, 3.61, 4.83, 6.27, 8.1}) {
+  for (double ratio : {1.0, 1.59, 2.3, 2.92, 3.61, 4.83, 6.27, 8.1, 10.7, 13.4, 17.2}) {
     modes.push_back({ratio, Random(0.6, 1) / std::sqrt(ratio), std::pow(ratio, -0.45)});
     modes.push_back({ratio * Random(1.004, 1.012), 0.4 / ratio, std::pow(ratio, -0.45)});
   }

@@ -32,13 +32,24 @@ const Phone& FindPhone(char letter) {
   throw std::invalid_argument(fmt::format("a voice cannot say '{}'", letter));
 }
 
+/// An "h" has no shape of its own: it is air through a mouth that is ready for the next letter.
+std::vector<Phone> Spell(std::string_view letters) {
+  std::vector<Phone> phones;
+  for (char letter : letters) phones.push_back(FindPhone(letter));
+  for (size_t i = 1; i < phones.size(); ++i) {
+    Phone& before = phones[i - 1];
+    if (before.letter == 'h') before = {'h', phones[i].f1, phones[i].f2, phones[i].f3, before.voicing, before.air};
+  }
+  return phones;
+}
+
 /// One property of the letters, sample by sample, gliding from each letter to the next.
-Sound Articulate(std::string_view letters, double seconds, double Phone::*property) {
+Sound Articulate(const std::vector<Phone>& phones, double seconds, double Phone::*property) {
+  const size_t last = phones.size() - 1;
   return Silence(seconds).Map([&](double, double progress) {
-    const double position = std::clamp(progress * letters.size() - 0.5, 0.0, letters.size() - 1.0);
+    const double position = std::max(progress * phones.size() - 0.5, 0.0);
     const auto index = static_cast<size_t>(position);
-    const Phone& next = FindPhone(letters[std::min(index + 1, letters.size() - 1)]);
-    return std::lerp(FindPhone(letters[index]).*property, next.*property, position - index);
+    return std::lerp(phones[index].*property, phones[std::min(index + 1, last)].*property, position - index);
   });
 }
 
@@ -60,7 +71,8 @@ struct Tract {
         source.samples[i] = filters[n].Next(source.samples[i], formants[n], formants[n] / width).low;
       }
     }
-    return source;
+    // Stands in for the formants above the seventh, without which the voice is muffled.
+    return source + source.HighPass(2600 * throat) * 4;
   }
 };
 
@@ -92,11 +104,12 @@ Sound Glottis(const Voice& voice, const Sound& pitch) {
 }  // namespace
 
 Sound Voice::Say(std::string_view letters, double seconds, const Curve& pitch) const {
-  const auto track = [&](double Phone::*property) { return Articulate(letters, seconds, property); };
+  const std::vector<Phone> phones = Spell(letters);
+  const auto track = [&](double Phone::*property) { return Articulate(phones, seconds, property); };
   const Tract tract{throat, PitchTrack(seconds, pitch, vibrato), track(&Phone::f1), track(&Phone::f2),
                     track(&Phone::f3)};
   const Sound voiced = Steadied(tract.Resonate(Glottis(*this, tract.pitch), 55)).Flutter(70, 0.05 + 0.35 * rasp);
-  const Sound whispered = Steadied(tract.Resonate(Noise(seconds).HighPass(700).LowPass(3500, 0.5), 180));
+  const Sound whispered = Steadied(tract.Resonate(Noise(seconds).HighPass(500).LowPass(2200, 0.5), 180));
 
   const Sound voicing = track(&Phone::voicing);
   const Sound air = track(&Phone::air);

@@ -8,7 +8,7 @@ namespace {
 Sound MouseLoop() {
   const auto chatter = [] { return Train(Random(0.15, 0.3), 10, [] { return Squeak(0.07, Random(2700, 3700)); }); };
   const Sound paws = Crackle(1.8, 45, 1800) * 0.25;
-  return (Train(1.8, 2.2, chatter) + paws).Folded(1.8);
+  return (Train(1.8, 2.2, chatter) + paws).Fade(0.005, 0.05);
 }
 
 Sound Bee() {

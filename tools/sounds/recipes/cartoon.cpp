@@ -73,7 +73,7 @@ Sound FireworkWhistle() {
   const Sound rocket =
       (Tone(Wave::Triangle, 0.7, climb, {.jitter = 0.3}) + Hiss(0.7, climb, 4)).Shape({0, 1, .8, .5, 0});
   const Sound burst = Thump(90, 0.5) + Hiss(0.5, {1800, 500}, 0.5).Struck() + Crackle(1, {20, 130, 50, 0}, 4000) * 0.5;
-  return (rocket * 0.2 + burst.After(0.72)).Reverb(1, 0.25);
+  return (rocket * 0.3 + burst.After(0.72)).Reverb(1, 0.25);
 }
 
 Sound RefereeWhistle() {

@@ -15,9 +15,10 @@ Sound MotorLoop(double seconds, double pitch, double cutoff) {
   return Tone(Wave::Saw, 2 * seconds, pitch).LowPass(cutoff, 1.5).Slice(seconds, seconds).Level(1);
 }
 
+/// Dry, with a gap at the end, since it is played once as well as looped.
 Sound HouseAlarm() {
   const auto whoop = [] { return Tone(Wave::Square, 0.34, {700, 1050, 1250, 1320}).LowPass(3000).Fade(0.01, 0.03); };
-  return Train(1.6, 2.5, whoop).Reverb(0.5, 0.2).Folded(1.6);
+  return Train(1.6, 2.5, whoop).Folded(1.6);
 }
 
 Sound Siren() {
@@ -28,7 +29,7 @@ Sound Siren() {
 
 Sound Blower() {
   const Sound air = (Hiss(2.2, 1300, 0.5) + Hiss(2.2, 2700, 6) * 0.3).Crossfaded(0.2);
-  return air + MotorLoop(2, 145, 2200).Tremolo(29, 0.4) * 0.4 + MotorLoop(2, 1160, 2000) * 0.06;
+  return air + MotorLoop(2, 145, 2600).Tremolo(29, 0.4) * 0.9 + MotorLoop(2, 1160, 2000) * 0.15;
 }
 
 Sound Fan() { return Hiss(2.2, 620, 0.6).Crossfaded(0.2).Tremolo(15, 0.65) + MotorLoop(2, 90, 450) * 0.16; }
@@ -53,7 +54,7 @@ Sound Skate() {
       Hiss(1.7, {380, 560, 480, 330}, 1.6).Flutter(70, 0.4).Level(1) + Hiss(1.7, {2400, 1800}, 4) * 0.2;
   const Sound joints =
       Train(1.4, 2.6, [] { return Wood(Random(420, 480), 0.07) + Wood(380, 0.07).After(0.085) * 0.8; });
-  return (wheels * 0.7 + joints).Fade(0, 0.7);
+  return (wheels * 0.45 + joints).Fade(0, 0.7);
 }
 
 Sound Phonedial() {

@@ -48,7 +48,7 @@ Sound FemaleAngry() {
 }
 
 Sound FemaleGiggle() {
-  return InRoom(Syllables(kPenny, "hiie", 6, 0.145, {520, 600, 520, 450, 400}).Shape({.8, 1, .8, .5}));
+  return InRoom(Syllables(kPenny, "hiie", 6, 0.145, {520, 600, 520, 450, 400}).Shape({.8, 1, .8, .5}).LowPass(3000));
 }
 
 /// It plays for as long as the player thinks, so it is hummed, never the same twice running, and mostly silence.
@@ -74,7 +74,10 @@ Sound FemaleStrongScream() {
   return InRoom(kPennyScreaming.Say("waaaaaaaao", 1.5, {380, 640, 780, 820, 800, 760, 660, 480}));
 }
 
-Sound FemalePitchScream() { return InRoom(kPennyScreaming.Say("iiiiiie", 0.8, {700, 1080, 1180, 1220, 1160, 900})); }
+/// Dulled, since its third harmonic falls where the ear is most tender.
+Sound FemalePitchScream() {
+  return InRoom(kPennyScreaming.Say("iiiiiie", 0.8, {700, 1080, 1180, 1220, 1160, 900}).LowPass(1900));
+}
 
 Sound FemaleCryScream() {
   return InRoom(kPennyScreaming.Say("wAAAaaaa", 0.95, {400, 610, 640, 600, 540, 470}) +
@@ -119,7 +122,7 @@ Sound MaleCry() {
 
 Sound MaleSuckedin() {
   const Sound cry = kFellowScreaming.Say("woooaaaauui", 0.95, {190, 240, 280, 360, 520, 860}).Shape({1, 1, .8, .3});
-  return InRoom(cry + Whoosh(1, {300, 600, 1500, 4500}) * 0.6 + Bubble(380).After(0.98));
+  return InRoom(cry + Whoosh(1, {300, 600, 1500, 4500}) * 0.35 + Bubble(380).After(0.98));
 }
 
 Sound MaleMumbling() {

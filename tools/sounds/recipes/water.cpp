@@ -6,13 +6,13 @@ namespace {
 
 /// Water under pressure, and the spatter where it lands.
 Sound Jet(double seconds, const Curve& pitch) {
-  return Hiss(seconds, pitch, 0.9).Flutter(45, 0.35).Level(1) + Bubbles(seconds, 260, 700, 3800) * 0.6;
+  return Hiss(seconds, pitch, 0.9).Flutter(45, 0.5).Level(1) + Bubbles(seconds, 200, 600, 3800) * 0.85;
 }
 
 Sound Splash(double seconds) {
   const Sound sheet =
       Hiss(seconds, {1300, 3000, 3800}, 0.5).Flutter(50, 0.5).Shape({1, .6, .25, .08, 0}).Fade(0.012, 0);
-  return sheet.Level(1) + Bubbles(seconds * 1.2, {260, 120, 40, 8}, 450, 2800).Shape({1, .7, .4}) * 0.7;
+  return sheet.Level(1) + Bubbles(seconds * 1.2, {260, 120, 40, 8}, 450, 2800).Shape({1, .7, .4});
 }
 
 Sound WaterPouring() {
@@ -46,14 +46,15 @@ Sound WaterExplosion() {
 Sound Flush() {
   const Sound lever = Metal(900, 0.1) * 0.4 + Wood(280, 0.12).After(0.09) * 0.5;
   const Sound rush = Hiss(2.3, {700, 1600, 1300, 900, 500}, 0.7).Flutter(22, 0.35).Level(1);
-  const Sound swirl = Hiss(2.3, {500, 900, 550, 800, 420, 600, 300}, 5) * 0.6 + Bubbles(2.3, 130, 300, 1800) * 0.55;
+  const Sound swirl = Hiss(2.3, {500, 900, 550, 800, 420, 600, 300}, 5) * 0.6 + Bubbles(2.3, 130, 300, 1800) * 0.9;
   const Sound gulps = Train(0.75, {9, 6}, [] { return Bubble(Random(160, 290)); });
   return (lever + (rush + swirl).Fade(0.25, 0.8).After(0.15) + gulps.After(1.95) * 0.6).Reverb(0.5, 0.25);
 }
 
+/// A shower that comes and goes, so that it can be played once as well as looped.
 Sound Rain() {
-  const Sound wash = Hiss(4.3, 3200, 0.4).Flutter(2, 0.1) * 0.4 + Hiss(4.3, 600, 0.5) * 0.15;
-  return (wash.Crossfaded(0.3) + Crackle(4, 320, 3800) * 0.8 + Bubbles(4, 22, 1100, 3400) * 0.22).Folded(4);
+  const Sound wash = Hiss(4, 3200, 0.4).Flutter(2, 0.1) * 0.22 + Hiss(4, 600, 0.5) * 0.1;
+  return (wash + Crackle(4, 190, 3800) + Bubbles(4, 22, 1100, 3400) * 0.3).Fade(0.3, 0.9);
 }
 
 Sound LightningBolt() {
