@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
-
 namespace penny {
 
-/// Provides the running engine with local stand-ins for every SDK. Call it once, before the first scene loads.
-/// They keep their files in `dataFolder`, and none when it is empty.
-void ProvideOfflineSdks(const std::string& dataFolder);
+/// Provides the running engine with local stand-ins for every SDK; nothing they do leaves the machine. Call it once,
+/// after the device and the player's settings are in place and before the first scene loads.
+void ProvideOfflineSdks();
 
 }  // namespace penny
