@@ -28,7 +28,11 @@ size_t EditDistance(std::string_view a, std::string_view b) {
 }  // namespace
 
 ContentError::ContentError(std::string_view file, int line, std::string_view message)
-    : std::runtime_error(fmt::format("{}:{}: {}", file, line, message)) {}
+    : std::runtime_error(fmt::format("{}:{}: {}", file, line, message)), file_(file), line_(line), message_(message) {}
+
+ContentError ContentError::About(std::string_view subject) const {
+  return {file_, line_, fmt::format("{}: {}", subject, message_)};
+}
 
 std::string UnknownName(std::string_view kind, std::string_view name, const std::vector<std::string>& known) {
   std::string message = fmt::format("unknown {} '{}'", kind, name);

@@ -11,6 +11,14 @@ namespace penny {
 class ContentError : public std::runtime_error {
  public:
   ContentError(std::string_view file, int line, std::string_view message);
+
+  /// The same fault as "file:line: subject: message".
+  ContentError About(std::string_view subject) const;
+
+ private:
+  std::string file_;
+  int line_;
+  std::string message_;
 };
 
 /// "unknown animation 'wlak'; did you mean 'walk'?"
