@@ -39,6 +39,8 @@ struct Color {
 
 namespace colors {
 inline constexpr Color kWhite{1, 1, 1};
+/// Outlines, lettering and the bars beside the screen.
+inline constexpr Color kInk{0x3b / 255.F, 0x24 / 255.F, 0x47 / 255.F};
 inline constexpr Color kRed{1, 0, 0};
 inline constexpr Color kGreen{0, 1, 0};
 inline constexpr Color kYellow{1, 0.92F, 0.016F};

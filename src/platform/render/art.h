@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/base/math.h"
 #include "platform/content/data.h"
@@ -9,7 +10,7 @@
 namespace penny {
 
 class Node;
-struct Picture;
+class Picture;
 
 /// Colours by the class names of a drawing: `class="hair"` is filled, and `class="hair-line"` stroked, with "hair".
 using Palette = std::map<std::string, Color>;
@@ -19,8 +20,11 @@ using Palette = std::map<std::string, Color>;
 class Art {
  public:
   Art() = default;
+  explicit Art(const Picture& picture) : picture_(&picture) {}
   /// "props/tools#magnet", or "ui/logo" for a whole drawing. A bad name is blamed on `name`.
   static Art Load(const Data& name);
+  /// The same for a name that the code gives.
+  static Art Named(const std::string& name);
 
   /// This picture in other colours; itself when it has none of the palette's classes.
   Art Recolored(const Palette& palette) const;
@@ -34,11 +38,15 @@ class Art {
   /// Everything that is inked.
   Box Bounds() const;
 
+  const Picture& Source() const { return *picture_; }
+
  private:
   const Picture* picture_ = nullptr;
 };
 
 /// Also notes the picture as one that `scope`'s scene may show, so that it is rasterised while the scene loads.
 void Decode(const Data& data, Art& art, Node& scope);
+/// The pictures noted for the components of `node`.
+std::vector<Art> NotedArt(const Node& node);
 
 }  // namespace penny

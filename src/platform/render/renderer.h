@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/render/art.h"
@@ -7,14 +8,25 @@
 
 namespace penny {
 
+enum class Blend { Normal, Additive };
+
 /// What a renderer draws on. Placements are in its node's space, in pixels: a hundred to a unit in the world, and one
 /// to a unit under a canvas. The node's transform, the camera, its own colour and canvas groups are applied for it.
 class Painter {
  public:
-  virtual void Draw(Art art, const Affine& placement, Color tint) = 0;
+  void Draw(Art art, const Affine& placement, Color tint, Blend blend = Blend::Normal);
+  /// What lies within `part`, a box in the picture's own space.
+  void DrawPart(Art art, const Box& part, const Affine& placement, Color tint);
+  /// What lies within a convex polygon in the picture's own space. It may reach beyond the picture.
+  void DrawPolygon(Art art, std::span<const Vec2> polygon, const Affine& placement, Color tint,
+                   Blend blend = Blend::Normal);
+  /// A box of one colour.
+  void Fill(const Box& box, Color color, const Affine& placement = {});
 
  protected:
   ~Painter() = default;
+  /// An empty `polygon` is the whole picture.
+  virtual void Add(Art art, std::span<const Vec2> polygon, const Affine& placement, Color tint, Blend blend) = 0;
 };
 
 /// A picture that a renderer may come to show, and how much it magnifies it.
@@ -29,9 +41,14 @@ class Renderer : public Component {
   Field<Color> color{this, "color", {}};
   Field<bool> enabled{this, "enabled", true};
 
+  /// Also called while the scene loads, after `OnLoad` and on inactive nodes too, to learn what to rasterise.
   virtual void Draw(Painter& painter) = 0;
-  /// The pictures to rasterise while the scene loads, beyond those in `Field<Art>`s.
+  /// The pictures to rasterise while the scene loads, beyond those that `Draw` shows then and those in `Field<Art>`s.
   virtual std::vector<ArtUse> ArtToPrepare() const { return {}; }
+
+  /// True when `Draw` applies `color` itself, to some of what it draws.
+  virtual bool TintsItself() const { return false; }
+  virtual bool MayBeMirrored() const { return true; }
 };
 
 }  // namespace penny

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/field.h"
+
+namespace penny {
+
+/// The top of an interface. Below it a unit is a pixel of the screen, whose middle is the origin, and things are drawn
+/// in tree order. Canvases cover the world, and one another by their nodes' sorting orders.
+class Canvas final : public Component {
+ public:
+  Field<bool> enabled{this, "enabled", true};
+};
+
+/// Fades its node and everything below it.
+class CanvasGroup final : public Component {
+ public:
+  Field<float> alpha{this, "alpha", 1};
+  /// False lets taps pass through to whatever is behind.
+  Field<bool> blocksTaps{this, "blocksTaps", true};
+};
+
+/// Hides what its node and those below it draw outside a box, which stays upright on the screen.
+class ClipArea : public Component {
+ public:
+  /// In the node's space, in pixels.
+  virtual Box ClipBox() const = 0;
+};
+
+}  // namespace penny
