@@ -32,4 +32,12 @@ std::vector<std::string> NamesOf(const auto& entries) {
   return names;
 }
 
+/// The same for a list of things that have a `name`.
+std::vector<std::string> NamesOfAll(const auto& items) {
+  std::vector<std::string> names;
+  names.reserve(items.size());
+  for (const auto& item : items) names.emplace_back(item.name);
+  return names;
+}
+
 }  // namespace penny

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/renderer.h"
+#include "platform/skeleton/puppet.h"
+
+namespace penny {
+
+/// An animated cut-out puppet, in the world or under a canvas.
+///   Skeleton: {rig: cast/penny, animations: sublevel2/penny, animation: lv2/hppy}
+class Skeleton final : public Renderer {
+ public:
+  Skeleton() { SetMainField(rigName_); }
+
+  /// Raised on any skeleton, with the animation's name. A starting animation starts when its node is first active.
+  static inline Event<Skeleton*, std::string> animationStarted;
+  /// Each time the animation reaches its end; a looping one does so every lap.
+  Event<> completed;
+
+  Field<float> timeScale{this, "timeScale", 1};
+
+  /// Starts the animation, unless it is the current one and loops the same way. An empty name plays nothing; an
+  /// unknown one is logged and changes nothing. Works while hidden too.
+  void Play(std::string_view name, bool loop);
+  /// Empty when nothing plays.
+  std::string_view AnimationName() const;
+  /// The whole length of the current animation, however far it has played and whatever the time scale.
+  Seconds Duration() const;
+
+  /// False for a skin that the rig lacks, which changes nothing and, unless its name is empty, is logged.
+  bool SetSkin(std::string_view name);
+  bool HasSkin(std::string_view name) const { return rig_->FindSkin(name) != nullptr; }
+  const std::string& SkinName() const { return skin_->name; }
+  /// Forgets the pose that is being blended away from. Slots always follow the skin and the animation.
+  void SetToSetupPose() { blendFrom_.clear(); }
+
+  /// Moves the mouth for a while, on rigs that can talk.
+  void Chatter(Seconds duration) { chatterLeft_ = duration.count(); }
+
+  const Rig& GetRig() const { return *rig_; }
+  /// From the bone's space to this node's, in pixels.
+  Affine BonePlacement(size_t bone);
+
+  /// The engine's call, once a frame.
+  void Advance(float seconds);
+  void Draw(Painter& painter) override;
+  std::vector<ArtUse> ArtToPrepare() const override;
+  void OnLoad(const Data& values) override;
+
+ private:
+  void OnCreate() override;
+
+  Pose CurrentPose() const;
+  Pose PosePuppet();
+  size_t WithExpression(size_t attachment) const;
+
+  Field<Data> rigName_{this, "rig"};
+  /// Libraries in content/animations/, beyond the rig's own.
+  Field<Data> libraries_{this, "animations", {}};
+  Field<Data> startingAnimation_{this, "animation", {}};
+  Field<bool> loop_{this, "loop", true};
+  Field<Data> startingSkin_{this, "skin", {}};
+  /// The other skins that the scene will put on, or "all": their art is made ready with the scene.
+  Field<Data> otherSkins_{this, "skins", {}};
+
+  const Rig* rig_ = nullptr;
+  const Rig::Skin* skin_ = nullptr;
+  std::vector<const Rig::Skin*> preparedSkins_;
+  const Animation* animation_ = nullptr;
+  float time_ = 0;
+  Pose blendFrom_;
+  float blendTime_ = 0;
+  float blinkClock_ = 0;
+  float chatterLeft_ = 0;
+  bool hasMoved_ = false;
+  std::optional<Puppet> puppet_;
+  float sincePosed_ = 1;
+};
+
+}  // namespace penny
