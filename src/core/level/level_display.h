@@ -17,6 +17,9 @@ class LevelDisplay final : public Component {
   Refs<Image> subLevelProgressBars{this, "subLevelProgressBars"};
   Ref<Text> txtCurrentLevel{this, "txtCurrentLevel"};
   Ref<Text> txtNextLevel{this, "txtNextLevel"};
+  /// What a marked bar is tinted with.
+  Field<Color> correctColor{this, "correctColor"};
+  Field<Color> wrongColor{this, "wrongColor"};
   Field<Art> correctSprite{this, "correctSprite"};
   Field<Art> wrongSprite{this, "wrongSprite"};
   Field<Art> correct{this, "correct"};

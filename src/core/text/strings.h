@@ -9,6 +9,9 @@
 
 namespace penny {
 
+/// "English", "SerboCroatian"
+void Decode(const Data& data, Language& language, Node& scope);
+
 /// The texts of content/Resources/Strings.txt in the device's language. It makes itself on first use; a scene places
 /// one only to force a language in a debug build.
 class Strings final : public Component {

@@ -1,0 +1,51 @@
+#include "core/level/choice_slot.h"
+
+#include "platform/scene/registry.h"
+#include "platform/ui/rect.h"
+
+namespace penny {
+namespace {
+
+constexpr Vec2 kLabelMargin{26, 36};
+constexpr float kOutlineWidth = 8;
+/// From the plate's top right corner to the middle of the play badge.
+constexpr Vec2 kBadgeInset{34, 20};
+
+}  // namespace
+
+REGISTER_COMPONENT(ChoiceSlot);
+
+void ChoiceSlot::SetPicture(Art sprite) { picture_->sprite = sprite; }
+
+void ChoiceSlot::SetAnswer(const std::string& text) {
+  label_->text = text;
+  label_->node->SetActive(true);
+}
+
+void ChoiceSlot::SetRewarded(bool isRewarded, bool showIcon) {
+  Plate().sprite = isRewarded ? *emptyIconYellow_ : *emptyIconWhite_;
+  rays_->SetWithIcon(isRewarded && showIcon);
+  rays_->node->SetActive(isRewarded);
+  if (isRewarded) {
+    shine_->Play();
+  } else {
+    shine_->Stop();
+  }
+}
+
+void ChoiceSlot::SetWidth(float width) {
+  Vec2& size = node->Get<Rect>()->size;
+  size.x = width;
+  label_->node->Get<Rect>()->size = size - 2.F * kLabelMargin;
+  shine_->node->Get<Rect>()->size->x = width - 2 * kOutlineWidth;
+  rays_->playIcon->localPosition = Vec3(size / 2.F - kBadgeInset, 0);
+}
+
+void ChoiceSlot::MarkPicked() { Plate().color = colors::kYellow; }
+
+void ChoiceSlot::Clear() {
+  label_->node->SetActive(false);
+  Plate().color = colors::kWhite;
+}
+
+}  // namespace penny
