@@ -28,7 +28,7 @@ class Particles final : public Renderer {
   Field<std::vector<Art>> sprites{this, "sprites"};
   Field<std::vector<Color>> colors{this, "colors", {}};
 
-  /// Plays whenever the node is activated.
+  /// Plays whenever the node is activated, unless it is part of an effect that does not.
   Field<bool> autoplay{this, "autoplay", true};
   /// Particles at once, on playing.
   Field<int> burst{this, "burst", 0};
@@ -90,6 +90,7 @@ class Particles final : public Renderer {
   void OnActivate() override;
   void OnDeactivate() override;
   void OnUpdate() override;
+  bool PlaysOnActivation() const;
   void Begin();
   void Simulate(float seconds);
   void Emit(float age);
@@ -99,7 +100,9 @@ class Particles final : public Renderer {
   std::vector<Particle> particles_;
   RandomStream random_;
   Vec2 down_{0, -1};
+  Vec2 origin_{};
   bool emitting_ = false;
+  bool burstDue_ = false;
   float playTime_ = 0;
   float owed_ = 0;
 };

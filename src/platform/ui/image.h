@@ -23,13 +23,16 @@ class Image final : public Renderer {
 
   /// Gives the `Rect` the size at which the sprite was drawn.
   void SetNativeSize();
-  /// What the whole image covers, in pixels of the node's space.
-  Box Bounds() const;
 
   void Draw(Painter& painter) override;
   std::vector<ArtUse> ArtToPrepare() const override;
-  /// Draws only what lies within the convex, anticlockwise `outline`.
-  void DrawWithin(Painter& painter, const std::vector<Vec2>& outline, Color tint) const;
+
+ private:
+  /// From the sprite's space to the node's, for an image that is not sliced.
+  Affine Placement() const;
+  Box FilledPart(const Box& whole) const;
+  void DrawSliced(Painter& painter) const;
+  void DrawRing(Painter& painter) const;
 };
 
 }  // namespace penny

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Touch {
   int64_t pointer = 0;
   Vec2 position{};
   TouchPhase phase = TouchPhase::Began;
+  /// It will be gone next frame.
+  bool lifted = false;
 };
 
 /// What the player does: `Service<Input>()`. Back ends and tests queue it, and it takes effect at the start of the next
@@ -55,8 +58,7 @@ class Input final : public Trackable {
  private:
   /// The one pointer that works the interface; others that come down meanwhile only count as touches.
   struct Gesture {
-    bool underway = false;
-    int64_t pointer = 0;
+    std::optional<int64_t> pointer;
     Vec2 start{}, last{};
     Handle<TapArea> pressed;
     Handle<ScrollList> list;
@@ -67,11 +69,13 @@ class Input final : public Trackable {
   void OnPress(Vec2 point, int64_t pointer);
   void OnMove(Vec2 point, int64_t pointer);
   void OnRelease(Vec2 point, int64_t pointer);
+  Touch* TouchOf(int64_t pointer);
+  bool Leads(int64_t pointer) const { return gesture_.pointer == pointer; }
+  bool WouldTap(Vec2 point) const;
   void EndGesture();
 
   std::vector<Callback> queue_;
   std::vector<Touch> touches_;
-  std::vector<int64_t> lifted_;
   Gesture gesture_;
   Handle<TextInput> focus_;
 };

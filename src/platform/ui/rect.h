@@ -12,6 +12,8 @@ class Rect final : public Component {
  public:
   /// Left out, it is the parent's, or the screen's when the parent has no rectangle.
   Field<Vec2> size{this, "size", {}};
+  /// Without a size: how far it stays inside its parent, as [left, top, right, bottom].
+  Field<std::vector<float>> margin{this, "margin", {}};
   /// The point of the parent's rectangle from which the node's `at` is measured.
   Field<Vec2> anchor{this, "anchor", {0.5F, 0.5F}};
   /// The point of this rectangle that lies on the node.

@@ -8,7 +8,7 @@ namespace penny {
 /// of its node's components. On its own it makes a scene object tappable, or a panel or a cover solid.
 class TapArea : public Component {
  public:
-  /// In the node's units. Left out, the area is the node's `Rect`, or else the pictures on and below the node.
+  /// In the node's units. Left out, the area is the node's `Rect`, else what it draws, else what its children do.
   Field<Vec2> size{this, "size", {}};
   /// The middle of an area that has a `size`.
   Field<Vec2> offset{this, "offset", {}};

@@ -2,18 +2,15 @@
 
 #include <string>
 
+#include "platform/render/text.h"
 #include "platform/ui/tap_area.h"
 
 namespace penny {
 
-class Text;
-
 /// One line that the player types. It has the keyboard from when it appears or is tapped.
 class TextInput final : public TapArea {
  public:
-  TextInput();
-  ~TextInput() override;
-
+  Ref<Text> label{this, "label"};
   /// Shows a dot for each character.
   Field<bool> masked{this, "masked", false};
   Field<int> maxLength{this, "maxLength", 24};
@@ -29,6 +26,9 @@ class TextInput final : public TapArea {
   void OnTap() override;
 
  private:
+  void OnActivate() override;
+  void OnUpdate() override;
+
   std::string value_;
 };
 
