@@ -13,6 +13,7 @@ struct Voice {
   bool loop = false;
   float gain = 1;
   float pitch = 1;
+  bool ignoresPause = false;
 };
 
 /// Makes the voices heard. This one is silent. The game never asks it anything, so it plays the same with any output.
@@ -25,7 +26,7 @@ class AudioOutput {
   virtual void Adjust(const Voice& /*voice*/) {}
   virtual void Stop(const Voice& /*voice*/) {}
   virtual void SetVolume(float /*volume*/) {}
-  /// Holds every voice where it is, also those started meanwhile.
+  /// Holds the voices where they are, also those started meanwhile.
   virtual void SetPaused(bool /*paused*/) {}
 };
 

@@ -43,7 +43,8 @@ void AudioSource::OnActivate() {
 
 void AudioSource::OnUpdate() {
   for (Playing& playing : playing_) {
-    if (!AudioListener::IsPaused() && playing.startFrame != Time::Frame()) {
+    const bool held = AudioListener::IsPaused() && !playing.voice.ignoresPause;
+    if (!held && playing.startFrame != Time::Frame()) {
       playing.secondsLeft -= Time::RealDelta() * playing.voice.pitch;
     }
     if (FollowFields(playing)) Service<AudioOutput>().Adjust(playing.voice);
@@ -55,6 +56,7 @@ void AudioSource::OnUpdate() {
 void AudioSource::Begin(AudioClip sound, bool isOneShot) {
   if (!sound || !node->IsActive()) return;
   Playing playing{{++Service<VoiceIds>().last, sound}, isOneShot, sound.Length().count(), Time::Frame()};
+  playing.voice.ignoresPause = *ignoreListenerPause;
   FollowFields(playing);
   Service<AudioOutput>().Start(playing.voice);
   playing_.push_back(playing);

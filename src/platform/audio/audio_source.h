@@ -19,6 +19,8 @@ class AudioSource final : public Component {
   Field<bool> mute{this, "mute", false};
   /// Plays `clip` whenever the node becomes active.
   Field<bool> playOnCreate{this, "playOnCreate", false};
+  /// Read when a sound starts.
+  Field<bool> ignoreListenerPause{this, "ignoreListenerPause", false};
 
   AudioSource();
 

@@ -49,7 +49,11 @@ class BlueprintReader {
 
  private:
   void Apply(Blueprint& blueprint, const Data& node) {
-    if (const Data* piece = node.Find("use")) ApplyPiece(blueprint, *piece, node.Optional("with"));
+    if (const Data* piece = node.Find("use")) {
+      ApplyPiece(blueprint, *piece, node.Optional("with"));
+    } else if (const Data* arguments = node.Find("with")) {
+      arguments->Fail("'with' needs a 'use' beside it");
+    }
     Data::Map properties;
     for (const auto& [key, value] : node.Entries()) {
       const bool isComponent = std::isupper(static_cast<unsigned char>(key[0])) != 0;

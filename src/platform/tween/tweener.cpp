@@ -66,6 +66,7 @@ void Tween::Advance() {
 }
 
 void Tween::Complete() {
+  completing_ = true;
   Write(std::max(loops_, 1) - 1, 1);
   if (std::exchange(target_, {}) && onComplete_) onComplete_();
 }
@@ -93,7 +94,7 @@ void Tweener::Update() {
 void Tweener::Kill(const Node& target, bool complete) {
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
     Tween& tween = *tweens_[i];
-    if (tween.target_.Get() != &target) continue;
+    if (tween.target_.Get() != &target || (complete && tween.completing_)) continue;
     if (complete && tween.loops_ != kForever) tween.Complete();
     tween.target_ = {};
   }

@@ -62,6 +62,7 @@ class Tween {
   bool relative_ = false;
   bool beyond360_ = false;
   bool realTime_ = false;
+  bool completing_ = false;  // its last update callback may ask for completion again
   Callback onUpdate_;
   Callback onComplete_;
 };

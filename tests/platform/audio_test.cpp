@@ -1,0 +1,152 @@
+#include <alc.h>
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <thread>
+
+#define AL_ALEXT_PROTOTYPES
+#include <alext.h>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/desktop/openal_output.h"
+#include "support/test_engine.h"
+
+namespace penny {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kScene = "speaker: {AudioSource: Siren}";
+
+TEST(AudioSourceTest, PlaysForTheClipsLengthAtItsPitchInRealTime) {
+  OpenAlOutput noDevice(nullptr, {});
+  TestEngine engine;
+  engine.Provide<AudioOutput>(noDevice);
+  engine.Load(kScene);
+  auto& source = engine.Find<AudioSource>("speaker");
+  Time::SetScale(0);
+  source.pitch = 2;
+  source.Play();
+  engine.Run(source.clip->Length() / 2 - 0.05s);
+  AudioListener::SetPaused(true);
+  engine.Run(1s);
+  EXPECT_TRUE(source.IsPlaying());
+  AudioListener::SetPaused(false);
+  engine.Run(0.1s);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioSourceTest, ALoopLastsWhileItsNodeIsActive) {
+  TestEngine engine;
+  engine.Load("speaker: {AudioSource: {clip: Coin, loop: true, playOnCreate: true}}");
+  auto& source = engine.Find<AudioSource>("speaker");
+  engine.Run(source.clip->Length() * 3);
+  EXPECT_TRUE(source.IsPlaying());
+  source.node->SetActive(false);
+  source.Play();
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioSourceTest, BadSoundsFailAtLoad) {
+  const std::string whole = ReadFile(PENNY_CONTENT_DIR "/sounds/Siren.ogg");
+  TestEngine engine(
+      {{"sounds/Text.ogg", "la la la"}, {"sounds/Empty.ogg", ""}, {"sounds/Cut.ogg", whole.substr(0, 5000)}});
+  for (const std::string name : {"Text", "Empty", "Cut", "Sirne"}) {
+    const std::string message = ContentErrorOf([&] { engine.Load("speaker:\n  AudioSource: " + name); });
+    EXPECT_THAT(message, testing::AllOf(HasSubstr("test.yaml:2: "), HasSubstr(name)));
+  }
+}
+
+/// The real mixer, rendering to memory.
+struct OpenAlTest : testing::Test {
+  static constexpr int kRate = 44100;
+  static constexpr float kSilence = 1e-4F;
+
+  OpenAlTest() {
+    engine.Provide<AudioOutput>(output);
+    engine.Load(kScene);
+    source = &engine.Find<AudioSource>("speaker");
+  }
+
+  std::vector<float> Render(Seconds duration) const {
+    std::vector<float> samples(static_cast<size_t>(duration.count() * kRate));
+    alcRenderSamplesSOFT(device, samples.data(), static_cast<int>(samples.size()));
+    return samples;
+  }
+
+  /// The mean level of the next fifth of a second, after the mixer's own short fades.
+  float Loudness() {
+    engine.Step();
+    output.Update();
+    Render(0.05s);
+    const auto samples = Render(0.2s);
+    const auto add = [](float sum, float sample) { return sum + std::abs(sample); };
+    return std::accumulate(samples.begin(), samples.end(), 0.F, add) / static_cast<float>(samples.size());
+  }
+
+  ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+  OpenAlOutput output{
+      device, {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT}};
+  TestEngine engine;
+  AudioSource* source = nullptr;
+};
+
+TEST_F(OpenAlTest, VolumesScaleTheSoundAndOneShotsAddUp) {
+  source->volume = 0.2F;
+  source->Play();
+  const float base = Loudness();
+  ASSERT_GT(base, kSilence * 10);
+
+  source->Play();
+  source->volume = 0.1F;
+  EXPECT_NEAR(Loudness() / base, 0.5, 0.02);
+
+  source->Stop();
+  source->PlayOneShot(*source->clip);
+  source->PlayOneShot(*source->clip);
+  AudioListener::SetVolume(0.25F);
+  EXPECT_NEAR(Loudness() / base, 0.25, 0.02);
+
+  source->mute = true;
+  EXPECT_LT(Loudness(), kSilence);
+  source->mute = false;
+  source->node->Destroy();
+  EXPECT_LT(Loudness(), kSilence);
+}
+
+TEST_F(OpenAlTest, PitchShortensTheSoundAndLoopingRepeatsIt) {
+  source->pitch = 2;
+  for (const bool loop : {false, true}) {
+    source->loop = loop;
+    source->Play();
+    Render(source->clip->Length() / 2);
+    EXPECT_EQ(Loudness() > kSilence, loop);
+  }
+}
+
+TEST_F(OpenAlTest, APauseHoldsSoundsWhereTheyAre) {
+  source->Play();
+  AudioListener::SetPaused(true);
+  source->PlayOneShot(*source->clip);
+  EXPECT_LT(Loudness(), kSilence);
+  Render(source->clip->Length());
+  AudioListener::SetPaused(false);
+  EXPECT_GT(Loudness(), kSilence);
+
+  AudioListener::SetPaused(true);
+  source->ignoreListenerPause = true;
+  source->Play();
+  EXPECT_GT(Loudness(), kSilence);
+  output.SetSuspended(true);
+  EXPECT_LT(Loudness(), kSilence);
+}
+
+TEST_F(OpenAlTest, ALongClipStartsOnceItIsDecodedInTheBackground) {
+  source->PlayOneShot(AudioClip::Load(Data().WithText("Music")));
+  for (int waits = 0; waits < 3000 && Loudness() < kSilence; ++waits) std::this_thread::sleep_for(10ms);
+  EXPECT_GT(Loudness(), kSilence);
+}
+
+}  // namespace
+}  // namespace penny
