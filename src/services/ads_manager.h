@@ -5,6 +5,8 @@
 
 namespace penny {
 
+class FullScreenAd;
+
 /// Places the game's ads, keeps the next ones loaded, and hands out the rewards of videos.
 class AdsManager final : public Component {
  public:
@@ -32,10 +34,10 @@ class AdsManager final : public Component {
  private:
   void OnCreate() override;
 
-  void LoadInterstitial();
-  void LoadRewardedAd();
-  void RetryLater(void (AdsManager::*load)());
-  void OnInterstitialHidden();
+  /// Loads now, after each use, and with a growing wait after each failure.
+  void KeepLoaded(FullScreenAd& ad, void (*load)());
+  static void LoadInterstitial();
+  static void LoadRewardedAd();
   void OnRewardGranted();
   /// False when nothing is left to take the reward.
   bool DispatchReward() const;

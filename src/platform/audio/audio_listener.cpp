@@ -11,6 +11,7 @@ namespace {
 struct Listener {
   float volume = 1;
   bool paused = false;
+  bool suspended = false;
 };
 
 }  // namespace
@@ -22,11 +23,16 @@ void AudioListener::SetVolume(float volume) {
   Service<AudioOutput>().SetVolume(Volume());
 }
 
-bool AudioListener::IsPaused() { return Service<Listener>().paused; }
+bool AudioListener::IsPaused() { return Service<Listener>().paused || Service<Listener>().suspended; }
 
 void AudioListener::SetPaused(bool paused) {
   Service<Listener>().paused = paused;
-  Service<AudioOutput>().SetPaused(paused);
+  Service<AudioOutput>().SetPaused(IsPaused());
+}
+
+void AudioListener::SetSuspended(bool suspended) {
+  Service<Listener>().suspended = suspended;
+  Service<AudioOutput>().SetPaused(IsPaused());
 }
 
 }  // namespace penny

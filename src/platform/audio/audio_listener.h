@@ -10,6 +10,8 @@ struct AudioListener {
   /// While paused every sound stays where it is, and still counts as playing.
   static bool IsPaused();
   static void SetPaused(bool paused);
+  /// A pause from outside the game, which neither ends nor is ended by the game's own.
+  static void SetSuspended(bool suspended);
 };
 
 }  // namespace penny

@@ -71,6 +71,14 @@ std::string Settings::Text(const std::string& key) const {
   return Read(key, [](const Data& value) { return value.IsEmpty() ? std::string() : value.Text(); });
 }
 
+std::vector<std::string> Settings::KeysBelow(const std::string& prefix) const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values_) {
+    if (key.starts_with(prefix)) keys.push_back(key.substr(prefix.size()));
+  }
+  return keys;
+}
+
 bool Settings::Flag(const std::string& key) const { return Read(key, &Data::Flag); }
 int Settings::Integer(const std::string& key) const { return Read(key, &Data::Integer); }
 float Settings::Number(const std::string& key) const { return Read(key, &Data::Number); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/content/data.h"
 
@@ -40,6 +41,9 @@ class Settings {
       throw error.About("setting '" + key + "'");
     }
   }
+
+  /// What follows `prefix` in every key that starts with it.
+  std::vector<std::string> KeysBelow(const std::string& prefix) const;
 
  private:
   const Data& Get(const std::string& key) const;
