@@ -44,6 +44,4 @@ void ClipPolygon(std::vector<Vec2>& polygon, const Box& box) {
   }
 }
 
-float Magnification(const Affine& placement) { return std::max(Length(placement.x), Length(placement.y)); }
-
 }  // namespace penny

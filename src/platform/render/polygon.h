@@ -22,7 +22,5 @@ Box Union(const Box& a, const Box& b);
 Box BoundsOf(std::span<const Vec2> points);
 /// Cuts off what lies outside `box`. The polygon is convex, and may end up empty.
 void ClipPolygon(std::vector<Vec2>& polygon, const Box& box);
-/// The most that `placement` lengthens either axis.
-float Magnification(const Affine& placement);
 
 }  // namespace penny

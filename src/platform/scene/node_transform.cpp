@@ -4,6 +4,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/scene/frame.h"
 #include "platform/scene/node.h"
 
 namespace penny {
@@ -53,20 +54,12 @@ Vec3 Invertible(Vec3 scale) {
   return scale;
 }
 
-struct Frame {
-  Basis basis{1};
-  Vec3 origin{0};
-};
-
 enum class Scales { AsTheyAre, Invertible };
 
 Frame FrameOf(const Node* node, Scales scales) {
   if (node == nullptr) return {};
-  const Frame parent = FrameOf(node->Parent(), scales);
   const Vec3 scale = scales == Scales::Invertible ? Invertible(node->localScale) : node->localScale;
-  Basis basis = node->localRotation == Vec3(0) ? parent.basis : parent.basis * RotationBasis(node->localRotation);
-  for (int axis = 0; axis < 3; ++axis) basis[axis] *= scale[axis];
-  return {basis, parent.origin + parent.basis * node->localPosition};
+  return FrameOf(node->Parent(), scales).Child(node->localPosition, node->localRotation, scale);
 }
 
 Vec3 ToLocal(const Node* space, Vec3 point) {
@@ -79,6 +72,12 @@ Basis WorldRotation(const Node* node) {
 }
 
 }  // namespace
+
+Frame Frame::Child(Vec3 position, Vec3 degrees, Vec3 scale) const {
+  Basis turned = degrees == Vec3(0) ? basis : basis * RotationBasis(degrees);
+  for (int axis = 0; axis < 3; ++axis) turned[axis] *= scale[axis];
+  return {turned, origin + basis * position};
+}
 
 Vec3 Node::Position() const { return FrameOf(this, Scales::AsTheyAre).origin; }
 
@@ -97,8 +96,7 @@ void Node::SetRotation(Vec3 degrees) {
 Vec3 Node::WorldScale() const { return Parent() != nullptr ? Parent()->WorldScale() * localScale : localScale; }
 
 Affine Node::ToWorld() const {
-  const Frame frame = FrameOf(this, Scales::AsTheyAre);
-  return {Vec2(frame.basis[0]), Vec2(frame.basis[1]), Vec2(frame.origin)};
+  return FrameOf(this, Scales::AsTheyAre).Flat();
 }
 
 void Node::KeepWorldPoseUnder(const Node& parent) {

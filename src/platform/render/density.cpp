@@ -1,0 +1,38 @@
+#include "platform/render/density.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace penny {
+namespace {
+
+/// Small pictures turn and slide by fractions of a pixel. With pixels to spare they stay crisp and do not shimmer.
+constexpr float kOversampling = 1.5F;
+constexpr float kLargestOversampledSide = 320;
+
+/// The sides of a square with the pixel count of the smallest and the largest raster.
+constexpr float kSmallestSide = 16;
+constexpr float kLargestSide = 5000;
+/// Letters are made on demand, in steps of half an octave, so that a bubble that pops up needs only a few sizes.
+constexpr float kSmallestGlyphDensity = 0.25F;
+constexpr float kLargestGlyphDensity = 4;
+
+}  // namespace
+
+float IdealDensity(const Picture& picture, float shown) {
+  if (picture.kind == Picture::Kind::Solid) return 1;
+  if (picture.kind == Picture::Kind::Glyph) {
+    const float stepped = std::exp2(std::round(2 * std::log2(shown * 1.7F)) / 2);
+    return std::clamp(stepped, kSmallestGlyphDensity, kLargestGlyphDensity);
+  }
+  const Vec2 size = picture.Bounds().Size();
+  const float side = std::max(std::sqrt(size.x * size.y), 1.F);
+  const float density = side * shown <= kLargestOversampledSide ? shown * kOversampling : shown;
+  return std::clamp(density, kSmallestSide / side, kLargestSide / side);
+}
+
+bool IsSharp(float density, float ideal) { return density >= ideal * 0.85F && density <= ideal * 1.4F; }
+
+bool IsPassable(float density, float ideal) { return density >= ideal * 0.55F && density <= ideal * 2.2F; }
+
+}  // namespace penny
