@@ -52,12 +52,6 @@ void Image::Draw(Painter& painter) {
   }
 }
 
-std::vector<ArtUse> Image::ArtToPrepare() const {
-  // An empty bar draws nothing yet.
-  if (!*sprite || fillAmount > 0) return {};
-  return {{sprite, slice > 0 ? 1 : Magnification(Placement())}};
-}
-
 Affine Image::Placement() const {
   const Rect* rect = node->Get<Rect>();
   const Box drawn = sprite->Bounds();

@@ -25,7 +25,6 @@ class Image final : public Renderer {
   void SetNativeSize();
 
   void Draw(Painter& painter) override;
-  std::vector<ArtUse> ArtToPrepare() const override;
 
  private:
   /// From the sprite's space to the node's, for an image that is not sliced.
