@@ -41,6 +41,7 @@ class GameManager final : public Component {
   Field<std::vector<UnlockableContentItem>> unlockableContent{this, "unlockableContent", {}};
   /// The scenes of levels 1, 2, 3...
   Field<std::vector<LevelScene>> levelOrder{this, "levelOrder"};
+  /// Played instead while `ab_levelfunnel` is set. Left out, it is the same order.
   Field<std::vector<LevelScene>> levelOrderTest{this, "levelOrderTest", {}};
 
   static TuningValues& Tuning() { return Service<TuningValues>(); }
@@ -92,6 +93,8 @@ class GameManager final : public Component {
   void OnLoad(const Data& values) override;
   void OnCreate() override;
   void OnFirstFrame() override;
+  /// After the lobby's, which puts up an ad that a first launch must take down again on its way to level 1.
+  int FirstFrameOrder() const override { return 1; }
 
   void StartSdks();
 };

@@ -20,6 +20,7 @@ class RateScreen;
 class SelectableButtons;
 class SkinUnlockScreen;
 class Toast;
+class Tween;
 class VIPLevelScreen;
 
 /// The screens that lie over every scene, and the fade that covers a change of scene.
@@ -33,10 +34,10 @@ class GlobalUI final : public Component {
   OptionalRef<OutOfCoinsScreen> outOfCoinsScreen{this, "outOfCoinsScreen"};
   OptionalRef<VIPLevelScreen> vipLevelScreen{this, "vipLevelScreen"};
   Ref<RateScreen> rateScreen{this, "rateScreen"};
-  OptionalRef<LevelDisplay> levelDisplay{this, "levelDisplay"};
-  OptionalRef<SelectableButtons> selectableButtons{this, "selectableButtons"};
-  OptionalRef<ConsentSettings> consentSettings{this, "consentSettings"};
-  OptionalRef<Button> consentHeader{this, "consentHeader"};
+  Ref<LevelDisplay> levelDisplay{this, "levelDisplay"};
+  Ref<SelectableButtons> selectableButtons{this, "selectableButtons"};
+  Ref<ConsentSettings> consentSettings{this, "consentSettings"};
+  Ref<Button> consentHeader{this, "consentHeader"};
   OptionalRef<SkinUnlockScreen> skinUnlockScreen{this, "skinUnlockScreen"};
   OptionalRef<ItemUnlockScreen> itemUnlockScreen{this, "itemUnlockScreen"};
   OptionalRef<ExclusiveUnlockScreen> exclusiveUnlockScreen{this, "exclusiveUnlockScreen"};
@@ -62,7 +63,7 @@ class GlobalUI final : public Component {
  private:
   void OnFirstFrame() override;
 
-  void CoverThen(Callback load);
+  Tween& FadeCover(float alpha);
 };
 
 }  // namespace penny

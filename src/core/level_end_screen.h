@@ -10,6 +10,7 @@ class CanvasGroup;
 class CoinBar;
 class Image;
 class Particles;
+class Rect;
 class Skeleton;
 class Text;
 
@@ -24,6 +25,12 @@ class LevelEndScreen final : public Component {
   Ref<Button> btnBack{this, "btnBack"};
 
   Ref<Node> endScreen{this, "endScreen"};
+  Ref<Image> imgEnd{this, "imgEnd"};
+  Field<Art> spriteSuccess{this, "spriteSuccess"};
+  Field<Art> spriteFail{this, "spriteFail"};
+  Ref<Image> imgCharacterEnd{this, "imgCharacterEnd"};
+  Field<Art> characterSuccess{this, "characterSuccess"};
+  Field<Art> characterFail{this, "characterFail"};
   Ref<Skeleton> levelEndCharacter{this, "levelEndCharacter"};
   Ref<Particles> confetti{this, "confetti"};
   Ref<Node> skinProgressArea{this, "skinProgressArea"};
@@ -34,7 +41,7 @@ class LevelEndScreen final : public Component {
   Ref<Button> btnReplay{this, "btnReplay"};
   Ref<Button> btnRetry{this, "btnRetry"};
 
-  Ref<Node> gameOver{this, "gameOver"};
+  Ref<Rect> gameOver{this, "gameOver"};
   Ref<Node> continueScreen{this, "continueScreen"};
   Ref<Image> continueProgress{this, "continueProgress"};
   Ref<Text> txtContinueRemaining{this, "txtContinueRemaining"};
@@ -71,6 +78,35 @@ class LevelEndScreen final : public Component {
   void OnClickNext();
   void ChapterEnd();
   void ShowChapterEnd();
+
+ private:
+  /// When the end-of-level interstitial may come; the values are those of `interstitial_endoflevel`.
+  enum class AdMoment { Opening = 0, Leaving = 1 };
+
+  void OnCreate() override;
+  void OnDeactivate() override;
+
+  /// Turns the overlay on with this face, or with none.
+  void Open(const Node* face, Seconds fadeDelay = 0s);
+  void SwitchTo(const Node* face);
+  void BackToLobby();
+  static void MayShowInterstitial(AdMoment moment);
+  static void DressInCurrentSkin(Skeleton& penny);
+
+  Sequence DisplayLevelRewards();
+  Sequence AdvanceSkinProgress();
+  Sequence DisplayRewarded();
+  void ShowSkinProgress(int percent);
+
+  Sequence ShowContinueTimer();
+  Sequence ContinueCor();
+  void PutAwayGameOver();
+
+  void GoOnInStory(bool isLastScene);
+  void ClaimChapterReward();
+  Sequence ReturnToLobby(Seconds delay);
+
+  float gameOverRestingY_ = 0;
 };
 
 }  // namespace penny

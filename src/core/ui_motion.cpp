@@ -5,6 +5,7 @@
 namespace penny {
 
 Tween& PopIn(NodeArg target, Seconds duration) {
+  tween::Kill(target);
   target->localScale = Vec3(0);
   target->SetActive(true);
   return tween::Scale(target, 1, duration).Eased(Ease::OutBack);
