@@ -19,6 +19,13 @@ class CanvasGroup final : public Component {
   Field<bool> blocksTaps{this, "blocksTaps", true};
 };
 
+/// Changes how its node and those below it are drawn and nothing else, so it never gets in the way of a tween.
+class Emphasis final : public Component {
+ public:
+  float scale = 1;
+  Color tint;
+};
+
 /// Hides what its node and those below it draw outside a box, which stays upright on the screen.
 class ClipArea : public Component {
  public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <typeinfo>
 
 #include "platform/render/canvas.h"
@@ -53,7 +52,8 @@ void DrawList::Build() {
   worldToScreen_ = Camera::Main().WorldToScreen();
   for (const auto& node : Service<World>().Root().Children()) Visit(*node, {}, {});
   Cull();
-  std::ranges::stable_sort(items_, {}, [](const DrawItem& item) { return std::pair(item.state.onCanvas, item.state.order); });
+  std::ranges::stable_sort(items_, {},
+                           [](const DrawItem& item) { return std::pair(item.state.onCanvas, item.state.order); });
 }
 
 void DrawList::Visit(const Node& node, const Frame& parent, DrawState state) {
@@ -68,7 +68,13 @@ void DrawList::Visit(const Node& node, const Frame& parent, DrawState state) {
   if (const auto* group = GetExactly<CanvasGroup>(node)) state.tint.a *= group->alpha;
   if (state.tint.a <= 0) return;
 
-  const Frame frame = parent.Child(node.localPosition, node.localRotation, node.localScale);
+  Vec3 scale = node.localScale;
+  if (const auto* emphasis = GetExactly<Emphasis>(node)) {
+    scale *= emphasis->scale;
+    state.tint = state.tint * emphasis->tint;
+  }
+
+  const Frame frame = parent.Child(node.localPosition, node.localRotation, scale);
   const Affine toScreen = NodeToScreen(frame, state.onCanvas, worldToScreen_);
   if (const auto* area = node.Get<ClipArea>()) state.clip = Intersection(state.clip, toScreen.Bounds(area->ClipBox()));
   for (const auto& component : node.Components()) {
@@ -79,19 +85,16 @@ void DrawList::Visit(const Node& node, const Frame& parent, DrawState state) {
 }
 
 void DrawList::Record(Renderer& renderer, const Affine& toScreen, const DrawState& state) {
-  current_ = {.node = renderer.node, .toScreen = renderer.MayBeMirrored() ? toScreen : Unmirrored(toScreen), .state = state};
+  current_ = {
+      .node = renderer.node, .toScreen = renderer.MayBeMirrored() ? toScreen : Unmirrored(toScreen), .state = state};
   if (!renderer.TintsItself()) current_.state.tint = state.tint * renderer.color;
   const size_t first = items_.size();
   renderer.Draw(*this);
 
-  // The middle of a sliced picture is stretched, but needs no more detail than its corners.
-  const auto recorded = std::span(items_).subspan(first);
-  float least = std::numeric_limits<float>::max();
-  for (const DrawItem& item : recorded) {
-    if (item.pointCount > 0) least = std::min(least, item.magnification);
-  }
-  for (DrawItem& item : recorded) {
-    if (item.pointCount > 0) item.magnification = least;
+  // However the other parts of a sliced picture are stretched or squeezed, they need the detail of its first corner.
+  for (size_t i = first + 1; i < items_.size(); ++i) {
+    const DrawItem& before = items_[i - 1];
+    if (items_[i].pointCount > 0 && items_[i].art == before.art) items_[i].magnification = before.magnification;
   }
 }
 

@@ -4,6 +4,8 @@
 
 namespace penny {
 
+class Emphasis;
+
 /// Sinks while it is held and is greyed while it is not interactable; neither touches the node's transform or colours.
 class Button final : public TapArea {
  public:
@@ -19,6 +21,11 @@ class Button final : public TapArea {
   void OnTap() override;
 
  private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDeactivate() override;
+
+  Handle<Emphasis> look_;
   bool pressed_ = false;
 };
 
