@@ -64,6 +64,8 @@ class Node final : public Trackable {
   void SetPosition(Vec3 position);
   Vec3 Rotation() const;
   void SetRotation(Vec3 degrees);
+  /// Stands the node in the world unturned and unmirrored, at the given size, whatever its parents do.
+  void SetUprightPose(Vec3 position, float scale);
   /// The product of the scales from the top level down.
   Vec3 WorldScale() const;
   /// From this node's space to the world's, as it is drawn.

@@ -71,6 +71,20 @@ Basis WorldRotation(const Node* node) {
   return node == nullptr ? Basis(1) : WorldRotation(node->Parent()) * RotationBasis(node->localRotation);
 }
 
+/// Gives `node` the local transform that makes `world` its frame under `parent`. `worldScale` says which axes are
+/// mirrored or flat, which the frame cannot.
+void TakePose(Node& node, const Node* parent, const Frame& world, Vec3 worldScale) {
+  const Vec3 signs = glm::sign(Invertible(worldScale) * Invertible(parent != nullptr ? parent->WorldScale() : Vec3(1)));
+  Basis local = glm::inverse(FrameOf(parent, Scales::Invertible).basis) * world.basis;
+  node.localPosition = ToLocal(parent, world.origin);
+  for (int axis = 0; axis < 3; ++axis) {
+    const float scale = glm::length(local[axis]) * signs[axis];
+    local[axis] /= scale;
+    node.localScale[axis] = worldScale[axis] == 0 ? 0 : scale;
+  }
+  node.localRotation = AnglesOf(local);
+}
+
 }  // namespace
 
 Frame Frame::Child(Vec3 position, Vec3 degrees, Vec3 scale) const {
@@ -99,17 +113,12 @@ Affine Node::ToWorld() const {
   return FrameOf(this, Scales::AsTheyAre).Flat();
 }
 
+void Node::SetUprightPose(Vec3 position, float scale) {
+  TakePose(*this, Parent(), {Basis(scale != 0 ? scale : 1), position}, Vec3(scale));
+}
+
 void Node::KeepWorldPoseUnder(const Node& parent) {
-  const Vec3 worldScale = WorldScale();
-  const Vec3 signs = glm::sign(Invertible(worldScale) * Invertible(parent.WorldScale()));
-  Basis local = glm::inverse(FrameOf(&parent, Scales::Invertible).basis) * FrameOf(this, Scales::Invertible).basis;
-  localPosition = ToLocal(&parent, Position());
-  for (int axis = 0; axis < 3; ++axis) {
-    const float scale = glm::length(local[axis]) * signs[axis];
-    local[axis] /= scale;
-    localScale[axis] = worldScale[axis] == 0 ? 0 : scale;
-  }
-  localRotation = AnglesOf(local);
+  TakePose(*this, &parent, {FrameOf(this, Scales::Invertible).basis, Position()}, WorldScale());
 }
 
 }  // namespace penny

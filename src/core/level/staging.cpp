@@ -1,0 +1,74 @@
+#include "core/level/staging.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/level/character.h"
+#include "core/text/strings.h"
+
+namespace penny {
+namespace {
+
+template <class T>
+T& Within(NodeArg object, const char* what) {
+  T* found = object->FindInChildren<T>();
+  if (found == nullptr) throw std::logic_error("'" + object->Path() + "' has no " + what);
+  return *found;
+}
+
+SpeechBubble& BubbleOf(NodeArg speaker) {
+  const auto* heroine = speaker->Get<Character>();
+  return heroine != nullptr ? *heroine->speectBubble : Within<SpeechBubble>(speaker, "speech bubble");
+}
+
+Seconds Play(NodeArg actor, std::string_view animation, bool loop, float timeScale) {
+  SkeletonExtensions::SetAnimationState(SkeletonOf(actor), animation, loop, false, timeScale);
+  return AnimationOf(actor);
+}
+
+}  // namespace
+
+Vec3 PositionOf(NodeArg object) { return object->Position(); }
+void PlaceAt(NodeArg object, Place place) { object->SetPosition(place.position); }
+void PlaceAtX(NodeArg object, float x) { Shift(object, {x - object->Position().x, 0}); }
+void Shift(NodeArg object, Vec2 offset) { object->SetPosition(object->Position() + Vec3(offset, 0)); }
+void SetScale(NodeArg object, float scale) { object->localScale = Vec3(scale); }
+void SetRotation(NodeArg object, Vec3 degrees) { object->SetRotation(degrees); }
+void TurnAround(NodeArg object) { object->SetRotation({0, 180, 0}); }
+void TurnBack(NodeArg object) { object->SetRotation({0, 0, 0}); }
+void SetOrder(NodeArg object, int sortingOrder) { object->sortingOrder = sortingOrder; }
+void Attach(NodeArg object, NodeArg parent) { object->SetParent(&*parent); }
+void Detach(NodeArg object) { object->SetParent(nullptr); }
+
+Camera& MainCamera() { return Camera::Main(); }
+
+Skeleton& SkeletonOf(NodeArg actor) {
+  const auto* heroine = actor->Get<Character>();
+  return heroine != nullptr ? *heroine->skeletonAnimator : Within<Skeleton>(actor, "skeleton");
+}
+
+Seconds PlayLooping(NodeArg actor, std::string_view animation, float timeScale) { return Play(actor, animation, true, timeScale); }
+Seconds PlayOnce(NodeArg actor, std::string_view animation, float timeScale) { return Play(actor, animation, false, timeScale); }
+Seconds AnimationOf(NodeArg actor) { return SkeletonExtensions::WaitForAnimationComplation(SkeletonOf(actor)); }
+
+void Wear(NodeArg actor, std::string_view skin) {
+  if (SkeletonOf(actor).SetSkin(skin)) SkeletonOf(actor).SetToSetupPose();
+}
+
+Seconds Say(NodeArg speaker, const std::string& key, Seconds hold) { return SayLiterally(speaker, Strings::Get(key), hold); }
+
+Seconds SayLiterally(NodeArg speaker, const std::string& text, Seconds hold) {
+  BubbleOf(speaker).Talk(text, hold);
+  return hold;
+}
+
+void Hush(NodeArg speaker) { BubbleOf(speaker).StopTalking(); }
+
+void PlayClip(Clips clip) { AudioManager::instance->PlayClip(clip); }
+void StopClips() { AudioManager::instance->Stop(); }
+void PlayLoop(Clips clip) { AudioManager::instance->PlayLoop(clip); }
+void StopLoop() { AudioManager::instance->StopLoop(); }
+void PlayFootsteps(float speed) { AudioManager::instance->PlayFootSteps(true, speed); }
+void StopFootsteps() { AudioManager::instance->PlayFootSteps(false, 1); }
+void PlayScreams() { AudioManager::instance->PlayScrems(); }
+void StopScreams() { AudioManager::instance->StopScreams(); }
+
+}  // namespace penny

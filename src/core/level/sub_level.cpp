@@ -1,0 +1,91 @@
+#include "core/level/sub_level.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/level/level_display.h"
+#include "core/level/pick_gate.h"
+#include "core/level/selectable_buttons.h"
+#include "core/level/staging.h"
+#include "core/level_end_screen.h"
+#include "core/text/strings.h"
+#include "services/ads_manager.h"
+
+namespace penny {
+namespace {
+
+GlobalUI& Screens() { return *GameManager::Instance->globalUI; }
+
+}  // namespace
+
+void SubLevel::ShowContinue() { Screens().levelEndScreen->ShowContinue(currentSublevel); }
+
+void SubLevel::Success() { Screens().levelEndScreen->Success(currentSublevel); }
+
+void SubLevel::Fail() {
+  if (currentSublevel == 0) {
+    Screens().levelEndScreen->OnClickRetry(0);
+  } else {
+    Screens().levelEndScreen->Fail(currentSublevel);
+  }
+}
+
+int SubLevel::LevelId() const { return isVipLevel ? -1 : GameManager::CurrentLevel(); }
+
+bool SubLevel::ClaimVideoReward() { return Service<PickGate>().Claim(); }
+
+void SubLevel::HighlightChoices(int subLevel) { SetSelectable(subLevel, true); }
+
+void SubLevel::StopHighlights(int subLevel) { SetSelectable(subLevel, false); }
+
+void SubLevel::SetSelectable(int subLevel, bool isSelectable) {
+  if (subLevel >= std::ssize(*subLevelChoices)) return;  // a scene that is played on the bar
+  if (subLevel >= 0) choices = subLevelChoices[subLevel].choices;
+  for (const auto& choice : choices) choice->SetSelectable(isSelectable);
+}
+
+void SubLevel::OnFirstFrame() {
+  DisplayProgress();
+  Scene1();
+}
+
+void SubLevel::OnDestroy() {
+  // The sound player and the screens outlive the level, which may end in the middle of a walk or a scream.
+  if (!AudioManager::instance || !GameManager::Instance) return;
+  StopLoop();
+  StopFootsteps();
+  StopScreams();
+  HideBar();
+  HideSkip();
+}
+
+void SubLevel::DisplayProgress() const { Screens().levelDisplay->DisplayCurrent(LevelId(), subLevelCount); }
+void SubLevel::MarkRight(int subLevel) { Screens().levelDisplay->SetProgress(subLevel, true); }
+void SubLevel::MarkWrong(int subLevel) { Screens().levelDisplay->SetProgress(subLevel, false); }
+void SubLevel::ClearMark() const { Screens().levelDisplay->ResetProgress(currentSublevel); }
+
+void SubLevel::Offer(std::initializer_list<Choice> offered) const {
+  SelectableButtons& bar = *Screens().selectableButtons;
+  int slot = 0;
+  for (const Choice& choice : offered) {
+    Callback onTap = choice.onPick;
+    if (choice.isRewarded) {
+      onTap = [level = Handle(this), onPick = choice.onPick] {
+        AdsManager::instance->ShowRewardedAd(RewardType::skip, level.Get(), onPick);
+      };
+    }
+    if (choice.answerKey.empty()) {
+      bar.SetSelectableButton(slot++, choice.picture, onTap, choice.isRewarded, choice.isRewarded);
+    } else {
+      bar.SetTextButton(slot++, Strings::Get(choice.answerKey), onTap, choice.isRewarded, choice.isRewarded);
+    }
+  }
+  bar.Show();
+}
+
+void SubLevel::HideBar() { Screens().selectableButtons->Hide(); }
+
+void SubLevel::ShowSkip(Callback onSkip) { Screens().ShowSkip(std::move(onSkip)); }
+void SubLevel::HideSkip() { Screens().HideSkip(); }
+void SubLevel::OfferPremiumStory(int index) { Screens().ShowVIPLevelScreen(index); }
+
+}  // namespace penny

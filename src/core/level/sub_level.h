@@ -1,0 +1,113 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/level/animation_names.h"
+#include "core/level/selectable.h"
+#include "core/level/skeleton_extensions.h"
+
+namespace penny {
+
+/// The base of every level: one to three scenes, each ending in a pick. A level's scene file holds exactly one.
+class SubLevel : public Component, protected AnimationNames {
+ public:
+  static inline Event<bool> sublevelCompleted;
+
+  Field<int> subLevelCount{this, "subLevelCount", 1};
+  /// The tappable objects of each scene.
+  Field<std::vector<SelectableList>> subLevelChoices{this, "subLevelChoices", {}};
+  /// The group of tappable objects in use.
+  Field<std::vector<Handle<Selectable>>> choices{this, "choices", {}};
+  Field<bool> isVipLevel{this, "isVipLevel", false};
+  Field<bool> isEndOfVipStory{this, "isEndOfVipStory", false};
+  Field<bool> isEndOfChapter{this, "isEndOfChapter", false};
+  /// Next leads into the teaser of a premium story.
+  Field<bool> vipAtEnd{this, "vipAtEnd", false};
+  /// The same node has an `ExclusiveReward`.
+  Field<bool> hasExclusiveReward{this, "hasExclusiveReward", false};
+
+  /// The index of the scene being played.
+  int currentSublevel = 0;
+
+  virtual void Play() {}
+  /// Offers to replay the scene for coins or a video.
+  virtual void ShowContinue();
+  virtual void Success();
+  /// Restarts the level.
+  virtual void Fail();
+  /// A continue has been paid for: replay the scene.
+  virtual void Previous() {}
+  /// The video of a rewarded choice has been watched.
+  virtual void VideoRewardChoice() {}
+  virtual void SkipIntro() {}
+  /// The player has left the win panel of a `vipAtEnd` level: play the teaser.
+  virtual void CheckOutVIPLevel() {}
+
+  /// The level's number, or -1 in a premium story.
+  int LevelId() const;
+  /// True if a video's reward that arrives now is the pick; false when the player has picked something else since.
+  static bool ClaimVideoReward();
+
+  static constexpr auto SetAnimationState = SkeletonExtensions::SetAnimationState;  // NOLINT(readability-identifier-naming)
+  /// Both take a scene's index, or -1 for the group in use.
+  void HighlightChoices(int subLevel);
+  void StopHighlights(int subLevel);
+
+ protected:
+  /// Shows the level display and runs `Scene1`.
+  void OnFirstFrame() override;
+  /// After the heroine has put on her skin, so that a level can dress her otherwise.
+  int FirstFrameOrder() const override { return 1; }
+  void OnDestroy() override;
+  virtual void Scene1() {}
+
+  // The progress display. Without an index, the scene is the current one.
+
+  /// The level's number and an empty mark for each scene.
+  void DisplayProgress() const;
+  void MarkRight() const { MarkRight(currentSublevel); }
+  void MarkWrong() const { MarkWrong(currentSublevel); }
+  static void MarkRight(int subLevel);
+  static void MarkWrong(int subLevel);
+  void MarkRightAndAdvance() { MarkRight(currentSublevel++); }
+  void ClearMark() const;
+
+  /// The usual `Previous`: clears the mark and starts the lost scene again.
+  template <class Self>
+  void Replay(Sequence (Self::*scene2)(), Sequence (Self::*scene3)() = nullptr) {
+    ClearMark();
+    Start(currentSublevel == 1 || scene3 == nullptr ? scene2 : scene3);
+  }
+
+  // The choice bar: `Offer({Picture(gunSprite, &Sublevel3::GunCor), ForVideo(pepperSprite)})`.
+  // An outcome is a sequence to start or a method to call.
+
+  struct Choice {
+    Art picture;
+    std::string answerKey;
+    Callback onPick;
+    bool isRewarded = false;
+  };
+  Choice Picture(Art picture, auto outcome) { return {.picture = picture, .onPick = Call(outcome)}; }
+  Choice Answer(std::string key, auto outcome) { return {.answerKey = std::move(key), .onPick = Call(outcome)}; }
+  /// Costs a video, whose reward calls `VideoRewardChoice` and then the outcome, if there is one.
+  static Choice ForVideo(Art picture) { return {.picture = picture, .isRewarded = true}; }
+  Choice ForVideo(Art picture, auto outcome) { return {.picture = picture, .onPick = Call(outcome), .isRewarded = true}; }
+  /// Fills the slots from the left and shows the bar.
+  void Offer(std::initializer_list<Choice> offered) const;
+  static void HideBar();
+
+  // The other screens
+
+  static void ShowSkip(Callback onSkip);
+  static void HideSkip();
+  /// Opens the offer of the premium story with this index.
+  static void OfferPremiumStory(int index);
+
+ private:
+  void SetSelectable(int subLevel, bool isSelectable);
+};
+
+}  // namespace penny
