@@ -99,7 +99,7 @@ void Particles::OnUpdate() {
     const int warmSteps = prewarm && particles_.empty() ? static_cast<int>(life->high / kPrewarmStep) : 0;
     for (int step = 0; step < warmSteps; ++step) Simulate(kPrewarmStep);
     playTime_ = 0;
-    for (int i = 0; i < burst; ++i) Emit(0);
+    EmitBurst();
   }
   Simulate((realTime ? Time::RealDelta() : Time::Delta()) * simulationSpeed);
 }
@@ -108,14 +108,22 @@ void Particles::Simulate(float seconds) {
   for (Particle& particle : particles_) Advance(particle, seconds);
   if (emitting_) {
     // Each is as old as the time since it fell due, so that a jet is a stream and not a row of clumps.
-    for (owed_ += rate * seconds; owed_ >= 1; owed_ -= 1) Emit((owed_ - 1) / rate);
+    for (owed_ += rate * seconds; owed_ >= 1; owed_ -= 1) Emit((owed_ - 1) / rate, direction);
     playTime_ += seconds;
     if (duration > 0 && playTime_ >= duration) emitting_ = false;
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
-void Particles::Emit(float age) {
+void Particles::EmitBurst() {
+  // Each gets its own share of the fan, so that a small burst is never lopsided.
+  const auto edge = [this](int i) {
+    return Lerp(direction->low, direction->high, static_cast<float>(i) / static_cast<float>(*burst));
+  };
+  for (int i = 0; i < burst; ++i) Emit(0, {edge(i), edge(i + 1)});
+}
+
+void Particles::Emit(float age, Spread directions) {
   if (particles_.size() >= kMaxParticles) return;
   const auto anyOf = [this](const auto& list) { return list[random_.Range(0, static_cast<int>(list.size()))]; };
   Particle& particle = particles_.emplace_back();
@@ -124,7 +132,7 @@ void Particles::Emit(float age) {
   particle.position = *box * Vec2{Pick({-0.5F, 0.5F}), Pick({-0.5F, 0.5F})};
   const float distance = radius * std::sqrt(random_.Value());
   particle.position += Heading(Pick({0, 360})) * distance;
-  particle.velocity = Heading(Pick(direction));
+  particle.velocity = Heading(Pick(directions));
   particle.velocity *= Pick(speed);
   particle.birthplace = origin_;
   particle.angle = facing == Facing::Upright ? 0 : Pick({0, 360});

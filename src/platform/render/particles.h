@@ -93,7 +93,8 @@ class Particles final : public Renderer {
   bool PlaysOnActivation() const;
   void Begin();
   void Simulate(float seconds);
-  void Emit(float age);
+  void EmitBurst();
+  void Emit(float age, Spread directions);
   void Advance(Particle& particle, float seconds) const;
   float Pick(Spread spread) { return random_.Range(spread.low, spread.high); }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kPressedScale = 0.94F;
 constexpr Color kPressedTint{0.9F, 0.9F, 0.92F};
-constexpr Color kDisabledTint{0.66F, 0.64F, 0.7F};
+constexpr Color kDisabledTint{0.74F, 0.72F, 0.78F};
 /// The look closes about two thirds of the way to its state in this time.
 constexpr float kSettleSeconds = 0.03F;
 
