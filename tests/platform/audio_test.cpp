@@ -1,11 +1,10 @@
-#include <alc.h>
 #include <gmock/gmock.h>
 
 #include <numeric>
 #include <thread>
 
 #define AL_ALEXT_PROTOTYPES
-#include <alext.h>
+#include <AL/alext.h>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"

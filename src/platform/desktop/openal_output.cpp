@@ -1,7 +1,7 @@
 #include "platform/desktop/openal_output.h"
 
-#include <al.h>
-#include <alext.h>
+#include <AL/al.h>
+#include <AL/alext.h>
 
 namespace penny {
 namespace {

@@ -1,0 +1,66 @@
+# Sourced by the tests of the real executable, whose argument is the build folder. Gives each a virtual display and a
+# scratch folder, and clears up after it.
+set -euo pipefail
+
+build=$1
+penny=$build/penny
+scratch=$(mktemp -d)
+data=$scratch/data
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+
+unset LANGUAGE WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ALSOFT_DRIVERS=null LANG=C.UTF-8
+# The system's OpenGL driver is unloaded with its memory still held, beyond the reach of any suppression.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+  echo "FAILED: $*"
+  tail -n 30 "$scratch/output" "$data/penny.log" 2>/dev/null
+  exit 1
+}
+
+# await WHAT COMMAND...: until the command succeeds. The limit is only there to end a hang.
+await() {
+  local limit=$((SECONDS + 120))
+  until "${@:2}" &>/dev/null; do
+    ((SECONDS < limit)) || fail "waited in vain for $1"
+    [[ -z ${game:-} ]] || kill -0 "$game" 2>/dev/null || fail "the game ended before $1"
+    sleep 0.1
+  done
+}
+
+await_log() { await "'$1' in the log" grep -q "$1" "$data/penny.log"; }
+
+# start [OPTION...]: sets $game and $window.
+start() {
+  rm -f "$data/penny.log"
+  "$penny" --data-dir "$data" "$@" &>"$scratch/output" &
+  game=$!
+  await_log entered
+  window=$(xdotool search --name '^Penny in a Pickle$')
+}
+
+quit() {
+  kill "$game"
+  wait "$game" || fail "the game ended with status $?"
+  game=
+}
+
+# click X Y: with the real mouse, at a point of the 1080x1920 screen, from its middle and with y up.
+click() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local height=$((HEIGHT * 9 < WIDTH * 16 ? HEIGHT : WIDTH * 16 / 9))
+  xdotool mousemove --window "$window" $((WIDTH / 2 + $1 * height / 1920)) $((HEIGHT / 2 - $2 * height / 1920)) click 1
+}
+
+# refuses PATTERN COMMAND...: the command ends with status 1, and says only that.
+refuses() {
+  local status=0
+  timeout 120 "${@:2}" &>"$scratch/output" || status=$?
+  ((status == 1)) || fail "status $status instead of '$1'"
+  grep -q "$1" "$scratch/output" && (($(wc -l <"$scratch/output") == 1)) || fail "expected the one line '$1'"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1080x24 -noreset 3>"$scratch/display" &>/dev/null &
+await "the display" test -s "$scratch/display"
+export DISPLAY=:$(<"$scratch/display")

@@ -1,0 +1,22 @@
+# The data folder across launches: a kill, a second copy, a damaged file.
+source "$(dirname "$0")/desktop.sh"
+
+# Only a first launch goes from the lobby into a level by itself.
+start
+await_log 'entered Sublevel'
+refuses 'another copy of the game is using' "$penny" --data-dir "$data"
+kill -9 "$game"
+wait "$game" 2>/dev/null || true
+grep -qa SessionCount "$data"/progress.db* || fail "the launch was not saved"
+
+start
+await_log 'entered Lobby'
+quit
+! grep damaged "$data/penny.log" || fail "the kill damaged the progress"
+
+echo 'scribbled over' >"$data/progress.db"
+start
+await_log 'the saved progress is damaged'
+await_log 'entered Sublevel'
+quit
+[[ $(<"$data/progress.db.damaged-1") == 'scribbled over' ]] || fail "the damaged file was not kept"
