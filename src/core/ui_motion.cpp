@@ -1,5 +1,6 @@
 #include "core/ui_motion.h"
 
+#include "core/consts.h"
 #include "platform/tween/tween.h"
 
 namespace penny {
@@ -15,7 +16,7 @@ Tween& Pulse(NodeArg target) {
   tween::Kill(target);
   // A pulse that was cut short would leave the next one its size to start from, and the button would grow.
   target->localScale = Vec3(1);
-  return tween::PunchScale(target, 0.05F, 1s).Forever();
+  return tween::PunchScale(target, Consts::ANIM_UI_PUNCH_FACTOR, Consts::ANIM_UI_BLINK_TIME).Forever();
 }
 
 Tween& Wobble(NodeArg target) {
