@@ -5,6 +5,7 @@
 
 #include "platform/desktop/capture.h"
 #include "platform/engine.h"
+#include "platform/offline/offline_sdks.h"
 
 namespace penny {
 namespace {
@@ -24,6 +25,7 @@ void TakeSnapshot(Options options) {
   options.contentRoots.emplace_back(PENNY_CONTENT_DIR);
   Engine engine(options.contentRoots, 0);
   engine.Provide<ScenePreparer>(capture.Preparer());
+  ProvideOfflineSdks();
   Service<Scenes>().Load(options.scene);
 
   const auto start = std::chrono::steady_clock::now();
@@ -33,7 +35,8 @@ void TakeSnapshot(Options options) {
   capture.Frame().SavePng(options.output);
 
   const Presenter::Statistics& stats = capture.Preparer().Stats();
-  fmt::print("loaded in {:.0f} ms; {} draw calls; {} MB of textures\n", loading.count(), stats.drawCalls, stats.textureBytes >> 20);
+  fmt::print("loaded in {:.0f} ms; {} draw calls; {} MB of textures\n", loading.count(), stats.drawCalls,
+             stats.textureBytes >> 20);
   if (!stats.lateArt.empty()) fmt::print("not rasterised by the load: {}\n", fmt::join(stats.lateArt, ", "));
 }
 

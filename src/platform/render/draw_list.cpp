@@ -88,14 +88,7 @@ void DrawList::Record(Renderer& renderer, const Affine& toScreen, const DrawStat
   current_ = {
       .node = renderer.node, .toScreen = renderer.MayBeMirrored() ? toScreen : Unmirrored(toScreen), .state = state};
   if (!renderer.TintsItself()) current_.state.tint = state.tint * renderer.color;
-  const size_t first = items_.size();
   renderer.Draw(*this);
-
-  // However the other parts of a sliced picture are stretched or squeezed, they need the detail of its first corner.
-  for (size_t i = first + 1; i < items_.size(); ++i) {
-    const DrawItem& before = items_[i - 1];
-    if (items_[i].pointCount > 0 && items_[i].art == before.art) items_[i].magnification = before.magnification;
-  }
 }
 
 void DrawList::Add(Art art, std::span<const Vec2> polygon, const Affine& placement, Color tint, Blend blend) {
@@ -109,7 +102,10 @@ void DrawList::Add(Art art, std::span<const Vec2> polygon, const Affine& placeme
   item.art = art;
   item.state.tint = current_.state.tint * tint;
   item.blend = blend;
-  item.magnification = MagnificationOf(item.toScreen);
+  // The middle of a sliced picture is stretched or squeezed, but needs the same detail as its first corner.
+  const bool isFurtherSlice = !polygon.empty() && !items_.empty() && items_.back().node == item.node &&
+                              items_.back().art == art && items_.back().pointCount > 0;
+  item.magnification = isFurtherSlice ? items_.back().magnification : MagnificationOf(item.toScreen);
   item.firstPoint = points_.size();
   item.pointCount = polygon.size();
   points_.insert(points_.end(), polygon.begin(), polygon.end());

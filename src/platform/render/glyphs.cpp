@@ -15,8 +15,8 @@ namespace {
 /// Holds the glyph as a path, so that painting it needs no font and is safe on any thread.
 class Glyph final : public Picture {
  public:
-  Glyph(PangoFont* font, PangoGlyph glyph, int outline)
-      : Picture(Kind::Glyph, "glyph"), font_(g_object_ref(font)), outline_(static_cast<float>(outline)) {
+  Glyph(PangoFont* font, PangoGlyph glyph, int growth)
+      : Picture(Kind::Glyph, "glyph"), font_(g_object_ref(font)), growth_(static_cast<float>(growth)) {
     Bitmap nothing({1, 1});
     const CairoContext context = ContextOn(nothing);
     PangoGlyphInfo info{.glyph = glyph};
@@ -26,7 +26,7 @@ class Glyph final : public Picture {
 
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_path_extents(context.get(), &left, &top, &right, &bottom);
-    if (left < right) bounds_ = {Vec2(left, -bottom) - outline_, Vec2(right, -top) + outline_};
+    if (left < right) bounds_ = {Vec2(left, -bottom) - growth_, Vec2(right, -top) + growth_};
   }
 
   Box Bounds() const override { return bounds_; }
@@ -40,7 +40,7 @@ class Glyph final : public Picture {
     cairo_append_path(context, path_.get());
     cairo_set_source_rgb(context, 1, 1, 1);
     cairo_fill_preserve(context);
-    cairo_set_line_width(context, 2 * outline_);
+    cairo_set_line_width(context, 2 * growth_);
     cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(context);
   }
@@ -48,17 +48,17 @@ class Glyph final : public Picture {
  private:
   /// Held so that no other font takes its address, by which the glyph is found.
   Owned<PangoFont> font_;
-  float outline_;
+  float growth_;
   Owned<cairo_path_t, cairo_path_destroy> path_;
   Box bounds_;
 };
 
 }  // namespace
 
-Art GlyphArt(PangoFont* font, PangoGlyph glyph, int outline) {
+Art GlyphArt(PangoFont* font, PangoGlyph glyph, int growth) {
   if (font == nullptr || glyph == PANGO_GLYPH_EMPTY) return {};
   static std::map<std::tuple<PangoFont*, PangoGlyph, int>, Glyph> glyphs;
-  const Glyph& picture = glyphs.try_emplace({font, glyph, outline}, font, glyph, outline).first->second;
+  const Glyph& picture = glyphs.try_emplace({font, glyph, growth}, font, glyph, growth).first->second;
   return IsEmpty(picture.Bounds()) ? Art() : Art(picture);
 }
 

@@ -19,6 +19,9 @@ constexpr const char* kFont = "Comic Neue Bold";
 constexpr float kPictureHeight = 110;
 constexpr float kPictureAscent = 88;
 constexpr float kPictureMargin = 5;
+/// The font's boldest weight is still light beside the art's ink lines, so letters are grown by this many pixels.
+constexpr int kExtraWeight = 1;
+constexpr int kExtraWeightInOutline = 2;
 constexpr float kShrinkStep = 0.94F;
 constexpr size_t kRememberedLayouts = 1024;
 
@@ -95,7 +98,8 @@ class Typesetter {
     pango_layout_get_extents(layout_.get(), nullptr, &extents);
     left_ = extents.x;
     result_.size = Vec2(ToPixels(extents.width), ToPixels(extents.height)) * Scale();
-    result_.overflows = (request_.box.x > 0 && result_.size.x > limit.x) || (request_.box.y > 0 && result_.size.y > limit.y);
+    result_.overflows =
+        (request_.box.x > 0 && result_.size.x > limit.x) || (request_.box.y > 0 && result_.size.y > limit.y);
   }
 
   void AddRun(PangoLayoutIter* iterator) {
@@ -120,10 +124,14 @@ class Typesetter {
       const Affine fit = Affine::Translation({kPictureMargin, kPictureAscent - kPictureHeight}) *
                          Affine::Scaling(Vec2(PictureScale(art))) * Affine::Translation(-art.Bounds().min);
       result_.letters.push_back({art, {}, placement * fit, colors::kWhite});
-    } else if (const Art art = GlyphArt(font, glyph, 0)) {
-      // The outline shrinks with the letters.
-      const int outline = static_cast<int>(std::lround(request_.outline * kGlyphSize / std::max(request_.fontSize, 1.F)));
-      result_.letters.push_back({art, outline > 0 ? GlyphArt(font, glyph, outline) : Art(), placement, markup_.ColorAt(place)});
+      return;
+    }
+    // The outline shrinks with the letters.
+    const int outline = static_cast<int>(std::lround(request_.outline * kGlyphSize / std::max(request_.fontSize, 1.F)));
+    const int weight = outline > 0 ? kExtraWeightInOutline : kExtraWeight;
+    if (const Art art = GlyphArt(font, glyph, weight)) {
+      const Art around = outline > 0 ? GlyphArt(font, glyph, weight + outline) : Art();
+      result_.letters.push_back({art, around, placement, markup_.ColorAt(place)});
     }
   }
 

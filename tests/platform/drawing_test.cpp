@@ -1,0 +1,209 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "platform/desktop/capture.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/world.h"
+#include "support/test_engine.h"
+
+namespace penny {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kShapes = R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <rect id="white" x="-100" y="-100" width="200" height="200" fill="#fff"/>
+  <rect id="red" x="-100" y="-100" width="200" height="200" fill="#f00"/>
+  <rect id="green" x="-100" y="-100" width="200" height="200" fill="#0f0"/>
+  <rect id="wide" x="-3000" y="-1200" width="6000" height="2400" fill="#00f"/>
+</svg>)";
+
+/// Holds a picture for later, as levels do.
+struct SparePicture final : Component {
+  Field<Art> picture{this, "picture"};
+};
+REGISTER_COMPONENT(SparePicture);
+
+/// Keeps no pixels, and has whatever size a test gives it.
+struct FakeDisplay final : Display {
+  struct CountingTexture final : Texture {
+    explicit CountingTexture(int64_t& written) : written(written) {}
+    void Write(PixelSize /*corner*/, const Bitmap& bitmap) override { written += std::ssize(bitmap.pixels); }
+    int64_t& written;
+  };
+
+  PixelSize Size() const override { return size; }
+  std::unique_ptr<Texture> CreateTexture(PixelSize /*size*/) override {
+    return std::make_unique<CountingTexture>(pixelsWritten);
+  }
+  void Clear() override {}
+  void DrawTriangles(const Texture&, std::span<const Vertex>, std::span<const int>) override {}
+
+  PixelSize size{540, 960};
+  int64_t pixelsWritten = 0;
+};
+
+std::vector<std::string> DrawnNodes(DrawList& list) {
+  list.Build();
+  std::vector<std::string> names;
+  for (const DrawItem& item : list.Items()) names.push_back(item.node->name);
+  return names;
+}
+
+TEST(DrawList, SortsTheWorldThenTheCanvasesAndLeavesOutWhatCannotBeSeen) {
+  TestEngine engine({{"art/shapes.svg", kShapes}});
+  engine.Load(R"(
+cover: {Canvas: ~, order: 5, children: {top: {Sprite: shapes#red}}}
+menu:
+  Canvas: ~
+  order: -50
+  children:
+    first: {Sprite: shapes#red, order: 99}
+    second: {Sprite: shapes#red}
+    faded: {CanvasGroup: 0, children: {unseen: {Sprite: shapes#red}}}
+off: {Canvas: false, Sprite: shapes#red}
+front: {Sprite: shapes#red, order: 2, children: {held: {Sprite: shapes#red}, back: {Sprite: shapes#red, order: -1}}}
+middle: {Sprite: shapes#red}
+hidden: {Sprite: shapes#red, active: false}
+away: {Sprite: shapes#red, at: [7, 0]}
+lost: {Sprite: shapes#red})");
+  engine.Find("lost").localPosition.x = NAN;
+  DrawList list;
+  EXPECT_THAT(DrawnNodes(list), ElementsAre("back", "middle", "front", "held", "first", "second", "top"));
+  EXPECT_THAT(list.Lost(), ElementsAre(&engine.Find("lost")));
+}
+
+TEST(DrawList, ACameraRidesOnAnActorWithoutBeingMirroredOrScaled) {
+  TestEngine engine({{"art/shapes.svg", kShapes}});
+  engine.Load(R"(
+actor: {at: [20, 0], rotate: [0, 180, 0], scale: 3, children: {camera: {Camera: 4.8}}}
+prop: {Sprite: shapes#red, at: [21, 1]})");
+  DrawList list;
+  list.Build();
+  ASSERT_EQ(list.Items().size(), 1U);
+  EXPECT_NEAR(Length(list.Items()[0].bounds.min), 0, 0.01);
+  EXPECT_NEAR(Length(list.Items()[0].bounds.max - 400.F), 0, 0.01);
+}
+
+TEST(Drawing, ReachesThePixelsTintedBlendedClippedAndWithoutSeams) {
+  Capture capture;
+  TestEngine engine({{"art/shapes.svg", kShapes}});
+  engine.Load(R"(
+backdrop: {Sprite: shapes#wide, at: [0.013, 0.007], rotate: 3}
+tinted: {Sprite: {sprite: shapes#white, color: "#ffff00"}, at: [-3, 8]}
+ghost: {Sprite: {sprite: shapes#red, color: "#ffffff80"}, at: [3, 8]}
+menu:
+  Canvas: ~
+  children:
+    list: {Rect: [100, 100], at: [0, 800], ScrollList: ~, children: {content: {Rect: ~, Sprite: shapes#green}}})");
+  const Bitmap frame = capture.Frame();
+  EXPECT_EQ(frame.At(120, 80), 0xFFFFFF00);
+  EXPECT_EQ(frame.At(420, 80), 0xFF80007F);
+  EXPECT_EQ(frame.At(294, 80), 0xFF00FF00);
+  EXPECT_EQ(frame.At(296, 80), 0xFF0000FF);
+  const auto below = std::span(frame.pixels).subspan(size_t{150} * frame.size.x);
+  EXPECT_EQ(std::ranges::count(below, 0xFF0000FF), std::ssize(below));
+  EXPECT_LE(capture.Preparer().Stats().drawCalls, 2);
+}
+
+TEST(Drawing, AWideWindowShowsTheScreenBetweenBars) {
+  const Window window({.size = {1000, 480}, .offscreen = true});
+  EXPECT_EQ(window.Size(), PixelSize(270, 480));
+  EXPECT_NEAR(Length(window.ToScreen({365, 0}) - Vec2(-540, 960)), 0, 0.01);
+  EXPECT_NEAR(Length(window.ToScreen({500, 360}) - Vec2(0, -480)), 0, 0.01);
+}
+
+class Preparing : public testing::Test {
+ protected:
+  static constexpr int kRooms = 12;
+
+  static Files Scenery() {
+    Files files{{"art/shapes.svg", kShapes}, {"scenes/Level.yaml", R"(
+level: {SparePicture: shapes#green}
+popup: {Sprite: shapes#red, scale: 0, active: false})"}};
+    for (int room = 0; room < kRooms; ++room) {
+      files.insert(files.end(), {fmt::format("art/room{}.svg", room), kShapes});
+      files.insert(files.end(),
+                   {fmt::format("scenes/Room{}.yaml", room), fmt::format("room: {{Sprite: room{}#wide}}", room)});
+    }
+    return files;
+  }
+
+  Preparing() { engine.Provide<ScenePreparer>(presenter); }
+
+  void Play(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      engine.Step();
+      presenter.Draw();
+    }
+  }
+
+  void Enter(const std::string& scene) {
+    Service<Scenes>().Load(scene);
+    Play(1);
+  }
+
+  FakeDisplay display;
+  Presenter presenter{display};
+  TestEngine engine{Scenery()};
+};
+
+TEST_F(Preparing, HiddenSpareAndKeptArtIsReadyBeforeItShows) {
+  engine.Load("kept: {Sprite: shapes#white, active: false}");
+  Service<World>().KeepAcrossLoads(engine.Find("kept"));
+  Enter("Level");
+  const int64_t loaded = display.pixelsWritten;
+
+  engine.Find("kept").SetActive(true);
+  auto& popup = engine.Find<Sprite>("popup");
+  popup.node->SetActive(true);
+  for (int step = 1; step <= 10; ++step) {
+    popup.node->localScale = Vec3(static_cast<float>(step) / 10);
+    Play(1);
+  }
+  popup.sprite = engine.Find<SparePicture>("level").picture;
+  Play(30);
+  EXPECT_THAT(presenter.Stats().lateArt, IsEmpty());
+  EXPECT_EQ(display.pixelsWritten, loaded);
+
+  popup.sprite = Art::Named("room0#red");
+  Play(2);
+  EXPECT_THAT(presenter.Stats().lateArt, ElementsAre("room0#red"));
+  popup.node->localScale = Vec3(4);
+  Play(60);
+  EXPECT_EQ(presenter.Stats().resized, 1);
+}
+
+TEST_F(Preparing, OldScenesGiveUpTheirTexturesButNotWhileTheyAreShown) {
+  Enter("Room0");
+  const size_t oneRoom = presenter.Stats().textureBytes;
+  for (int room = 1; room < kRooms; ++room) {
+    const int index = *Service<Scenes>().IndexOf(fmt::format("Room{}", room));
+    Service<Scenes>().LoadAsync(index);
+    while (Service<Scenes>().ActiveIndex() != index) Play(1);
+    EXPECT_THAT(presenter.Stats().lateArt, IsEmpty());
+    EXPECT_EQ(presenter.Stats().textureBytes, oneRoom);
+  }
+  const int64_t loaded = display.pixelsWritten;
+  Enter(Service<Scenes>().ActiveName());
+  EXPECT_EQ(display.pixelsWritten, loaded) << "a restart rasterises nothing";
+}
+
+TEST_F(Preparing, AResizedWindowGetsNewRastersOnceItIsLeftAlone) {
+  Enter("Room0");
+  const int64_t small = std::exchange(display.pixelsWritten, 0);
+  while (display.size.y < 1920) {
+    display.size += PixelSize(27, 48);
+    Play(1);
+  }
+  EXPECT_EQ(display.pixelsWritten, 0);
+  Play(60);
+  EXPECT_NEAR(static_cast<double>(display.pixelsWritten) / static_cast<double>(small), 4, 0.1);
+}
+
+}  // namespace
+}  // namespace penny
