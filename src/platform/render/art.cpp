@@ -59,6 +59,10 @@ class ArtNotes {
 
 }  // namespace
 
+std::vector<std::string> Art::IdsIn(const Data& file) {
+  return SheetAt(Service<Content>().Resolve("art", file, ".svg")).file.Ids();
+}
+
 Art Art::Load(const Data& name) {
   const std::string& text = name.Text();
   Art& art = Service<ArtByName>().known[text];

@@ -26,6 +26,9 @@ class Art {
   /// The same for a name that the code gives.
   static Art Named(const std::string& name);
 
+  /// The ids in the drawing that `file` names.
+  static std::vector<std::string> IdsIn(const Data& file);
+
   /// This picture in other colours; itself when it has none of the palette's classes.
   Art Recolored(const Palette& palette) const;
 

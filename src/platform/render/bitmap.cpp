@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/render/cairo_tools.h"
@@ -16,6 +17,12 @@ CairoSurface SurfaceOf(const Bitmap& bitmap) {
 }
 
 CairoContext ContextOn(Bitmap& bitmap) { return CairoContext(cairo_create(SurfaceOf(bitmap).get())); }
+
+Bitmap Bitmap::Rows(int first, int count) const {
+  Bitmap strip({size.x, count});
+  std::copy_n(&pixels.at(static_cast<size_t>(first) * size.x), strip.pixels.size(), strip.pixels.begin());
+  return strip;
+}
 
 void Bitmap::SavePng(const std::string& path) const {
   const cairo_status_t status = cairo_surface_write_to_png(SurfaceOf(*this).get(), path.c_str());

@@ -20,6 +20,8 @@ struct Bitmap {
   std::vector<uint32_t> pixels;
 
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
+  /// A strip of the full width.
+  Bitmap Rows(int first, int count) const;
   /// Throws when the file cannot be written.
   void SavePng(const std::string& path) const;
 };

@@ -4,6 +4,12 @@
 
 namespace penny {
 
+void PoseReader::AddSheets(const Data& sheets) {
+  for (const Data& sheet : sheets.OneOrMany()) {
+    for (const std::string& id : Art::IdsIn(sheet)) sheetOfId_[id] = sheet.Text();
+  }
+}
+
 void PoseReader::Read(const std::string& part, const Data& value, ChannelValues& values) {
   const auto bone = [&] { return rig_.BoneNamed(value.WithText(part)); };
   const auto show = [&](const Data& picture) {
@@ -64,8 +70,10 @@ size_t PoseReader::SlotNamed(const std::string& name, const Data& place) const {
 
 Art PoseReader::LoadPicture(const Data& name) const {
   if (name.Text() == "none") return {};
-  const bool isBareId = name.Text().find_first_of("/#") == std::string::npos && !sheet_.IsEmpty();
-  return Art::Load(isBareId ? name.WithText(sheet_.Text() + "#" + name.Text()) : name);
+  if (name.Text().find_first_of("/#") != std::string::npos) return Art::Load(name);
+  const auto sheet = sheetOfId_.find(name.Text());
+  if (sheet == sheetOfId_.end()) name.Fail(UnknownName("picture", name.Text(), NamesOf(sheetOfId_)));
+  return Art::Load(name.WithText(sheet->second + "#" + name.Text()));
 }
 
 size_t PoseReader::Attachment(const Data& name) {

@@ -18,7 +18,7 @@ Files Lineage(const Data& name) {
   for (const Data* next = &name; next != nullptr; next = files.front()->Find("extends")) {
     const Data& file = Service<Content>().Load("rigs", *next);
     if (std::ranges::count(files, &file) > 0) next->Fail(fmt::format("'{}' extends itself", next->Text()));
-    file.AllowKeys({"extends", "sheet", "bones", "limbs", "slots", "wear", "colors", "skins", "build", "blink", "talk",
+    file.AllowKeys({"extends", "sheets", "bones", "limbs", "slots", "wear", "colors", "skins", "build", "blink", "talk",
                     "libraries", "animations"});
     files.insert(files.begin(), &file);
   }
@@ -27,10 +27,13 @@ Files Lineage(const Data& name) {
 
 class RigReader {
  public:
-  explicit RigReader(Files files) : files_(std::move(files)), poses_(rig_, Last("sheet")) {}
+  explicit RigReader(Files files) : files_(std::move(files)) {}
 
   Rig Read(const Files& libraries) && {
-    for (const Data* file : files_) ReadBones(file->Optional("bones"));
+    for (const Data* file : files_) {
+      poses_.AddSheets(file->Optional("sheets"));
+      ReadBones(file->Optional("bones"));
+    }
     for (const Data& limb : Last("limbs").Items()) ReadLimb(limb);
     for (const auto& [name, picture] : wear_.Entries()) rig_.attachments.push_back({name, poses_.LoadPicture(picture)});
     ReadSlots();
@@ -147,7 +150,7 @@ class RigReader {
   Files files_;
   Data wear_ = Merged("wear");
   Rig rig_;
-  PoseReader poses_;
+  PoseReader poses_{rig_};
   Data::Map boneSlots_;
 };
 
