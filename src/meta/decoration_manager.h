@@ -19,6 +19,7 @@ class DecorationManager final : public ShopPanel {
   void SelectTab(Handle<Node> tab);
 
  private:
+  void OnLoad(const Data& values) override;
   void OnCreate() override;
   void OnFirstFrame() override;
 

@@ -8,6 +8,7 @@
 namespace penny {
 
 class Particles;
+class Shine;
 
 /// A tile that sells one item of the room, or a pet, and puts it in the room once it is owned.
 class DecorationPurchaseButton : public ShopButton {
@@ -28,6 +29,8 @@ class DecorationPurchaseButton : public ShopButton {
 
   /// Without one, selecting the tile leaves the category's place in the room empty.
   Field<Art> sprite{this, "sprite", {}};
+  /// What the tile shows of a sprite that is too large for it, such as a wall.
+  Field<Art> thumbnail{this, "thumbnail", {}};
   Ref<Image> imgSprite{this, "imgSprite"};
   /// The category's place in the room.
   Ref<Image> imgDecoration{this, "imgDecoration"};
@@ -37,6 +40,7 @@ class DecorationPurchaseButton : public ShopButton {
 
   Field<Art> rewardedBG{this, "rewardedBG"};
   Field<Art> normalBG{this, "normalBG"};
+  Ref<Shine> shine{this, "shine"};
   Ref<Node> multiRewardedBar{this, "multiRewardedBar"};
   Refs<Image> rewardedBars{this, "rewardedBars", {}};
 
@@ -68,6 +72,7 @@ class DecorationPurchaseButton : public ShopButton {
   std::string VideosKey() const;
 
   void SetRewarded();
+  void ShowStatus(const std::string& textKey);
   void Sparkle();
 };
 

@@ -15,7 +15,7 @@ class ExclusiveUnlockScreen final : public OfferScreen {
   ExclusiveUnlockScreen();
   ~ExclusiveUnlockScreen() override;
 
-  /// Penny in the skin on offer, or beside the pet on offer.
+  // One preview for each kind of reward: a skin, a pet, a decoration.
   Ref<Skeleton> animatedSprite{this, "animatedSprite"};
   Ref<Image> petSprite{this, "petSprite"};
   Ref<Image> staticSprite{this, "staticSprite"};

@@ -12,7 +12,7 @@ namespace penny {
 /// story 1, and story 12. Everything with such a key enters it here as it loads, and a clash fails the load.
 class KeyRegistry {
  public:
-  enum class Kind { Game, Story, Skin, Item, LuckyItem };
+  enum class Kind { Progress, Story, Skin, Item, LuckyItem };
 
   KeyRegistry();
 

@@ -110,6 +110,8 @@ void Data::AllowKeys(std::initializer_list<std::string_view> keys) const {
 
 void Data::Fail(std::string_view message) const { throw ContentError(file_ ? *file_ : "(no file)", line_, message); }
 
+std::string Data::Where() const { return fmt::format("{}:{}", file_ ? *file_ : "(no file)", line_); }
+
 void Data::Expected(std::string_view what) const {
   const char* other = IsEmpty() ? "nothing" : (IsList() ? "a list" : "a map");
   Fail(fmt::format("expected {}, found {}", what, IsText() ? "'" + text_ + "'" : other));

@@ -61,6 +61,8 @@ class Data {
   }
 
   [[noreturn]] void Fail(std::string_view message) const;
+  /// "file:line"
+  std::string Where() const;
 
   // New values that report this one's place in the file.
   Data WithText(std::string text) const;

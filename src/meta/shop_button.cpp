@@ -1,0 +1,39 @@
+#include "meta/shop_button.h"
+
+#include "core/game_manager.h"
+#include "core/text/strings.h"
+#include "meta/out_of_coins_screen.h"
+#include "platform/render/text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "services/analytics_extension.h"
+
+namespace penny {
+
+ShopButton::ShopButton() = default;
+ShopButton::~ShopButton() = default;
+
+bool ShopButton::IsSoldForCoins() const { return !isRewarded && !isExclusive && !IsOwned(); }
+
+bool ShopButton::Purchaseable() const { return IsSoldForCoins() && GameManager::Coins() >= price; }
+
+void ShopButton::ResetTextColor() {
+  if (IsSoldForCoins()) txtPrice->color = Purchaseable() ? colors::kWhite : colors::kRed;
+}
+
+bool ShopButton::Pay(const std::string& item) const {
+  if (GameManager::Coins() < price) {
+    GameManager::Instance->globalUI->outOfCoinsScreen->Show();
+    return false;
+  }
+  AnalyticsExtension::LogCurrecySpent(item);
+  GameManager::AddCoins(-price);
+  return true;
+}
+
+void ShopButton::ShowVideoPrice() {
+  imgResource->sprite = rewardedButtonSprite;
+  txtPrice->text = Strings::Get("FREE");
+}
+
+}  // namespace penny
