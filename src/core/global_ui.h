@@ -31,17 +31,17 @@ class GlobalUI final : public Component {
 
   Ref<CanvasGroup> loadingScreen{this, "loadingScreen"};
   Ref<LevelEndScreen> levelEndScreen{this, "levelEndScreen"};
-  OptionalRef<OutOfCoinsScreen> outOfCoinsScreen{this, "outOfCoinsScreen"};
-  OptionalRef<VIPLevelScreen> vipLevelScreen{this, "vipLevelScreen"};
+  Ref<OutOfCoinsScreen> outOfCoinsScreen{this, "outOfCoinsScreen"};
+  Ref<VIPLevelScreen> vipLevelScreen{this, "vipLevelScreen"};
   Ref<RateScreen> rateScreen{this, "rateScreen"};
   Ref<LevelDisplay> levelDisplay{this, "levelDisplay"};
   Ref<SelectableButtons> selectableButtons{this, "selectableButtons"};
   Ref<ConsentSettings> consentSettings{this, "consentSettings"};
   Ref<Button> consentHeader{this, "consentHeader"};
-  OptionalRef<SkinUnlockScreen> skinUnlockScreen{this, "skinUnlockScreen"};
-  OptionalRef<ItemUnlockScreen> itemUnlockScreen{this, "itemUnlockScreen"};
-  OptionalRef<ExclusiveUnlockScreen> exclusiveUnlockScreen{this, "exclusiveUnlockScreen"};
-  OptionalRef<LuckyFindScreen> luckyFindScreen{this, "luckyFindScreen"};
+  Ref<SkinUnlockScreen> skinUnlockScreen{this, "skinUnlockScreen"};
+  Ref<ItemUnlockScreen> itemUnlockScreen{this, "itemUnlockScreen"};
+  Ref<ExclusiveUnlockScreen> exclusiveUnlockScreen{this, "exclusiveUnlockScreen"};
+  Ref<LuckyFindScreen> luckyFindScreen{this, "luckyFindScreen"};
   Ref<Toast> toastManager{this, "toastManager"};
   Ref<Button> tapToSkip{this, "tapToSkip"};
 

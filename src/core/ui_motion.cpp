@@ -1,6 +1,5 @@
 #include "core/ui_motion.h"
 
-#include "core/consts.h"
 #include "platform/tween/tween.h"
 
 namespace penny {
@@ -12,11 +11,11 @@ Tween& PopIn(NodeArg target, Seconds duration) {
   return tween::Scale(target, 1, duration).Eased(Ease::OutBack);
 }
 
-Tween& Pulse(NodeArg target) {
+Tween& Pulse(NodeArg target, float amount) {
   tween::Kill(target);
   // A pulse that was cut short would leave the next one its size to start from, and the button would grow.
   target->localScale = Vec3(1);
-  return tween::PunchScale(target, Consts::ANIM_UI_PUNCH_FACTOR, Consts::ANIM_UI_BLINK_TIME).Forever();
+  return tween::PunchScale(target, amount, Consts::ANIM_UI_BLINK_TIME).Forever();
 }
 
 Tween& Wobble(NodeArg target) {

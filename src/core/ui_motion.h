@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/consts.h"
 #include "platform/scene/node_arg.h"
 #include "platform/tween/tweener.h"
 
@@ -10,7 +11,7 @@ namespace penny {
 Tween& PopIn(NodeArg target, Seconds duration = 0.3s);
 
 /// Makes `target` throb for ever about its full size.
-Tween& Pulse(NodeArg target);
+Tween& Pulse(NodeArg target, float amount = Consts::ANIM_UI_PUNCH_FACTOR);
 
 /// Makes `target` rock for ever about the upright.
 Tween& Wobble(NodeArg target);

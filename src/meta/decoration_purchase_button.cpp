@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/audio/audio_manager.h"
+#include "core/game_manager.h"
 #include "core/text/strings.h"
+#include "core/toast.h"
 #include "meta/key_registry.h"
 #include "platform/render/particles.h"
 #include "platform/render/text.h"
@@ -34,6 +36,8 @@ void DecorationPurchaseButton::MakeCurrent() const { Prefs::SetInt(CurrentKey(),
 
 void DecorationPurchaseButton::OnLoad(const Data& values) {
   if (item_prefix->empty()) values.Fail("'item_prefix' is missing");
+  if (!imgDecoration) Decode(values.WithText(item_prefix), static_cast<Handle<Image>&>(imgDecoration), *node);
+
   auto& keys = Service<KeyRegistry>();
   const std::string name = fmt::format("shop item '{}'", node->name);
   keys.Own(OwnedKey(), KeyRegistry::Kind::Item, name, values["id"]);
@@ -51,8 +55,7 @@ void DecorationPurchaseButton::OnCreate() {
 }
 
 void DecorationPurchaseButton::ShowStoredState() {
-  // An exclusive item keeps the label that the content gave it, which says where it is won.
-  if (!isExclusive) txtPrice->text = price > 0 ? std::to_string(price) : Strings::Get("FREE");
+  ShowPrice();
   if (IsOwned() || (price == 0 && !isRewarded && !isExclusive)) {
     SetOwned();
   } else if (isRewarded) {
@@ -67,8 +70,7 @@ void DecorationPurchaseButton::BuyOrSelect() {
   } else if (isRewarded) {
     AdsManager::instance->ShowRewardedAd(rewardType, this, Call(&DecorationPurchaseButton::Buy));
   } else if (isExclusive) {
-    tween::Complete(txtPrice);
-    tween::PunchScale(txtPrice, 0.25F, 0.4s);
+    GameManager::Instance->globalUI->toastManager->ShowToast(Strings::Get("EXCLUSIVE_INFO"));
   } else if (Pay(item_prefix)) {
     Buy();
   }
@@ -99,8 +101,7 @@ void DecorationPurchaseButton::SetRewarded() {
   tween::Kill(node);
   node->localRotation = {0, 0, -2};
   tween::RotateLocal(node, {0, 0, 2}, 0.5s).Linear().Forever(Loop::Yoyo);
-  ShowVideoPrice();
-  if (rewardedReq < 2) return;
+  if (rewardedReq < 2 || !multiRewardedBar) return;
 
   multiRewardedBar->SetActive(true);
   txtPrice->node->Parent()->SetActive(false);
@@ -115,7 +116,7 @@ void DecorationPurchaseButton::SetOwned() {
   node->localRotation = Vec3(0);
   imgButton->sprite = normalBG;
   imgButton->color = colors::kWhite;
-  multiRewardedBar->SetActive(false);
+  if (multiRewardedBar) multiRewardedBar->SetActive(false);
   txtPrice->node->Parent()->SetActive(true);
   ShowStatus("OWNED");
 }

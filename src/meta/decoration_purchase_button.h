@@ -32,16 +32,17 @@ class DecorationPurchaseButton : public ShopButton {
   /// What the tile shows of a sprite that is too large for it, such as a wall.
   Field<Art> thumbnail{this, "thumbnail", {}};
   Ref<Image> imgSprite{this, "imgSprite"};
-  /// The category's place in the room.
-  Ref<Image> imgDecoration{this, "imgDecoration"};
+  /// The category's place in the room. Left out, it is the node named by the prefix.
+  OptionalRef<Image> imgDecoration{this, "imgDecoration"};
   Field<bool> setNativeSize{this, "setNativeSize", false};
-  Field<bool> animateOnSelect{this, "animateOnSelect", false};
+  Field<bool> animateOnSelect{this, "animateOnSelect", true};
   OptionalRef<Particles> starParticles{this, "starParticles"};
 
-  Field<Art> rewardedBG{this, "rewardedBG"};
-  Field<Art> normalBG{this, "normalBG"};
+  Field<Art> rewardedBG{this, "rewardedBG", Art::Named("ui/kit#violet")};
+  Field<Art> normalBG{this, "normalBG", Art::Named("ui/kit#white")};
   Ref<Shine> shine{this, "shine"};
-  Ref<Node> multiRewardedBar{this, "multiRewardedBar"};
+  /// The row of `rewardedBars`, a mark for each video.
+  OptionalRef<Node> multiRewardedBar{this, "multiRewardedBar"};
   Refs<Image> rewardedBars{this, "rewardedBars", {}};
 
   bool IsOwned() const final;

@@ -22,7 +22,7 @@ void ExclusiveUnlockScreen::ShowExclusive(const ExclusiveReward* exclusive) {
   petSprite->node->SetActive(type == ExclusiveRewardType::Pet);
   petSprite->sprite = exclusive->sprite;
   animatedSprite->node->SetActive(type == ExclusiveRewardType::Skin);
-  if (type == ExclusiveRewardType::Skin && animatedSprite->SetSkin(exclusive->id)) animatedSprite->SetToSetupPose();
+  if (type == ExclusiveRewardType::Skin && animatedSprite->SetSkin(*exclusive->id)) animatedSprite->SetToSetupPose();
   typeTxt->text = Strings::Get(exclusive->typeStr);
 
   Open({.video = RewardType::exclusive_skin_reward, .declineDelay = 2s, .declineEase = Ease::Linear});

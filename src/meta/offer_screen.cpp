@@ -3,7 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/consts.h"
 #include "core/ui_motion.h"
-#include "platform/render/canvas_group.h"
+#include "platform/render/canvas.h"
 #include "platform/render/particles.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"

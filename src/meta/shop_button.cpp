@@ -31,9 +31,16 @@ bool ShopButton::Pay(const std::string& item) const {
   return true;
 }
 
-void ShopButton::ShowVideoPrice() {
-  imgResource->sprite = rewardedButtonSprite;
-  txtPrice->text = Strings::Get("FREE");
+void ShopButton::ShowPrice() {
+  if (isRewarded) {
+    imgResource->sprite = rewardedButtonSprite;
+    txtPrice->text = Strings::Get("FREE");
+  } else if (isExclusive) {
+    imgResource->sprite = exclusiveButtonSprite;
+    txtPrice->text = Strings::Get("EXCLUSIVE");
+  } else {
+    txtPrice->text = price > 0 ? std::to_string(price) : Strings::Get("FREE");
+  }
 }
 
 }  // namespace penny

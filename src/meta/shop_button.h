@@ -26,8 +26,9 @@ class ShopButton : public Component, public IUnlockable {
   /// The coin beside the price.
   Ref<Image> imgResource{this, "imgResource"};
   Ref<Image> imgButton{this, "imgButton"};
-  /// Takes the coin's place on a tile that is paid for with videos.
-  Field<Art> rewardedButtonSprite{this, "rewardedButtonSprite"};
+  // These take the coin's place on a tile that is not sold for coins.
+  Field<Art> rewardedButtonSprite{this, "rewardedButtonSprite", Art::Named("ui/icons#video")};
+  Field<Art> exclusiveButtonSprite{this, "exclusiveButtonSprite", Art::Named("ui/icons#crown")};
   Ref<Text> txtPrice{this, "txtPrice"};
   Ref<Button> btnSelect{this, "btnSelect"};
 
@@ -39,7 +40,8 @@ class ShopButton : public Component, public IUnlockable {
  protected:
   /// Takes the price, logging it as spent on `item`. With too few coins it offers more instead, and gives false.
   bool Pay(const std::string& item) const;
-  void ShowVideoPrice();
+  /// Shows what it takes to get the thing: coins, a video or a level.
+  void ShowPrice();
 
  private:
   bool IsSoldForCoins() const;

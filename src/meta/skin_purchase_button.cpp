@@ -3,7 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "meta/key_registry.h"
 #include "meta/wardrobe.h"
-#include "platform/render/text.h"
 #include "platform/scene/registry.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/ui/button.h"
@@ -23,14 +22,10 @@ void SkinPurchaseButton::OnLoad(const Data& values) {
 }
 
 void SkinPurchaseButton::OnFirstFrame() {
-  model->SetSkin(SkinName);
+  if (model->HasSkin(*SkinName)) model->SetSkin(*SkinName);
   if (*SkinName == Wardrobe::kNormal) Wardrobe::Add(SkinName);
-  if (price > 0) txtPrice->text = std::to_string(price);
-  if (IsOwned()) {
-    SetOwned();
-  } else if (isRewarded) {
-    ShowVideoPrice();
-  }
+  ShowPrice();
+  if (IsOwned()) SetOwned();
   if (IsCurrent()) Select();
 
   skinSelected.Subscribe(this, [this](const std::string& /*skinName*/) {

@@ -6,7 +6,7 @@
 #include "core/level/skeleton_extensions.h"
 #include "meta/skin_purchase_button.h"
 #include "meta/wardrobe.h"
-#include "platform/render/canvas_group.h"
+#include "platform/render/canvas.h"
 #include "platform/scene/registry.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/tween/tween.h"
@@ -38,7 +38,7 @@ void SkinsManager::TryOn(const std::string& skinName) {
 
 Sequence SkinsManager::ShowReaction() {
   character->Play(AnimationNames::MAIN_VICTORY, false);
-  co_await WaitForAnimationComplation(*character);
+  co_await SkeletonExtensions::WaitForAnimationComplation(*character);
   character->Play(AnimationNames::MAIN_HAPPY_IDLE, true);
 }
 

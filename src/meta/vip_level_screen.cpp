@@ -6,7 +6,7 @@
 #include "core/level_end_screen.h"
 #include "core/text/strings.h"
 #include "core/ui_motion.h"
-#include "platform/render/canvas_group.h"
+#include "platform/render/canvas.h"
 #include "platform/render/text.h"
 #include "platform/scene/registry.h"
 #include "platform/tween/tween.h"
