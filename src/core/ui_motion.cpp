@@ -11,7 +11,7 @@ Tween& PopIn(NodeArg target, Seconds duration) {
   return tween::Scale(target, 1, duration).Eased(Ease::OutBack);
 }
 
-Tween& Pulse(NodeArg target, float amount) {
+Tween& Pulse(NodeArg target, Vec3 amount) {
   tween::Kill(target);
   // A pulse that was cut short would leave the next one its size to start from, and the button would grow.
   target->localScale = Vec3(1);

@@ -11,7 +11,7 @@ namespace penny {
 Tween& PopIn(NodeArg target, Seconds duration = 0.3s);
 
 /// Makes `target` throb for ever about its full size.
-Tween& Pulse(NodeArg target, float amount = Consts::ANIM_UI_PUNCH_FACTOR);
+Tween& Pulse(NodeArg target, Vec3 amount = Consts::ANIM_UI_PUNCH_FACTOR);
 
 /// Makes `target` rock for ever about the upright.
 Tween& Wobble(NodeArg target);

@@ -49,7 +49,7 @@ Sequence VIPLevelScreen::DisplayRewarded() {
   txtLose->node->SetActive(false);
   btnClaim->interactable = true;
   btnClaim->node->SetActive(true);
-  Pulse(btnClaim, 0.07F);
+  Pulse(btnClaim, Vec3(0.07F));
   co_await 3s;
 
   PopIn(btnLose, 0.4s).Eased(Ease::OutQuad);
