@@ -1,5 +1,7 @@
 #include "platform/render/atlas.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/render/density.h"
@@ -12,6 +14,14 @@ constexpr int kPageSide = 2 * kTileSide;
 constexpr int kLargeTilePixels = 500 * 500;
 
 }  // namespace
+
+Atlas::Atlas(Display& display) : display_(display) {
+#ifdef M_MMAP_THRESHOLD
+  // Once it has freed a texture, glibc would hoard blocks up to that size in every thread, and grow with each load.
+  constexpr int kReturnedBlockBytes = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+#endif
+}
 
 void Atlas::Add(std::span<const RasterRequest> requests) {
   const std::vector<RasterTile> tiles = Rasterize(requests);

@@ -39,7 +39,7 @@ class Atlas {
     int usedPixels = 0;
   };
 
-  explicit Atlas(Display& display) : display_(display) {}
+  explicit Atlas(Display& display);
 
   void Add(std::span<const RasterRequest> requests);
   /// The picture's raster that is nearest to `density`, if it has any. Valid until the atlas changes.
