@@ -36,7 +36,7 @@ void DecorationPurchaseButton::MakeCurrent() const { Prefs::SetInt(CurrentKey(),
 
 void DecorationPurchaseButton::OnLoad(const Data& values) {
   if (item_prefix->empty()) values.Fail("'item_prefix' is missing");
-  if (!imgDecoration) Decode(values.WithText(item_prefix), static_cast<Handle<Image>&>(imgDecoration), *node);
+  if (!imgDecoration) Decode(values.WithText(*item_prefix + "Spot"), static_cast<Handle<Image>&>(imgDecoration), *node);
 
   auto& keys = Service<KeyRegistry>();
   const std::string name = fmt::format("shop item '{}'", node->name);

@@ -32,7 +32,7 @@ class DecorationPurchaseButton : public ShopButton {
   /// What the tile shows of a sprite that is too large for it, such as a wall.
   Field<Art> thumbnail{this, "thumbnail", {}};
   Ref<Image> imgSprite{this, "imgSprite"};
-  /// The category's place in the room. Left out, it is the node named by the prefix.
+  /// The category's place in the room. Left out, it is the one named after the prefix: "sofaSpot".
   OptionalRef<Image> imgDecoration{this, "imgDecoration"};
   Field<bool> setNativeSize{this, "setNativeSize", false};
   Field<bool> animateOnSelect{this, "animateOnSelect", true};
