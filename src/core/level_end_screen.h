@@ -20,6 +20,12 @@ class LevelEndScreen final : public Component {
   LevelEndScreen();
   ~LevelEndScreen() override;
 
+  // For tools that watch the game.
+  static inline Event<> won;
+  /// The level is about to restart.
+  static inline Event<> lost;
+  static inline Event<> continueOffered;
+
   Ref<CanvasGroup> layout{this, "layout"};
   Ref<CoinBar> coinBar{this, "coinBar"};
   Ref<Button> btnBack{this, "btnBack"};

@@ -40,11 +40,13 @@ void LevelEndScreen::Fail(int subLevel) {
 }
 
 void LevelEndScreen::OnClickRetry(int subLevel) {
+  lost.Raise();
   AnalyticsExtension::LogLevelRetry(subLevel);
   OnClickReplay();
 }
 
 void LevelEndScreen::ShowContinue(int subLevel) {
+  continueOffered.Raise();
   AdsManager::instance->HideBanner();
   currentSubLevel = subLevel;
   btnNoThanksContinue->node->SetActive(false);

@@ -78,6 +78,7 @@ Until Closed(NodeArg screen) {
 }  // namespace
 
 void LevelEndScreen::Success(int subLevel) {
+  won.Raise();
   currentSubLevel = subLevel;
   MayShowInterstitial(AdMoment::Opening);
   Haptics::Play(HapticPattern::LightImpact);

@@ -8,6 +8,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/render/bitmap.h"
 #include "platform/scene/node_arg.h"
 
 namespace penny {
@@ -69,8 +70,9 @@ class Harness {
   static bool IsShown(const std::string& name);
   static bool CanTap(const std::string& name);
   static std::string SceneName();
-  /// Draws the game as it stands, at 540x960.
-  void SavePng(const std::string& path);
+  /// The game as it stands, from the real renderer, at 540x960.
+  Bitmap Screenshot();
+  void SavePng(const std::string& path) { Screenshot().SavePng(path); }
 
   // Playing. A tap goes through the real input path and runs one frame.
 
@@ -83,6 +85,8 @@ class Harness {
   /// Waits for the choices and makes one: a slot number of the bar, or the tap method of a scene object.
   void Pick(const std::string& pick, Seconds patience = 60s);
   static bool IsAdShowing();
+  /// Null unless an interstitial is up and can be closed by now.
+  static Node* InterstitialCloseButton();
   /// Watches the video that is up or on its way to its end, or closes the interstitial. False when none came.
   bool FinishAd();
 

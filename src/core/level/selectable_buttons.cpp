@@ -5,7 +5,6 @@
 #include "core/level/choice_slot.h"
 #include "core/level/pick_gate.h"
 #include "platform/scene/registry.h"
-#include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 
 namespace penny {
@@ -30,8 +29,6 @@ void SelectableButtons::OnCreate() {
   Service<PickGate>().claimed.Subscribe(this, [this] {
     if (node->IsActive() && Slot(slotAwaitingReward_).IsRewarded()) Slot(slotAwaitingReward_).MarkPicked();
   });
-  // The bar outlives the scene, and the offer must not.
-  Service<Scenes>().activeSceneChanged.Subscribe(this, [this] { Hide(); });
 }
 
 ChoiceSlot& SelectableButtons::Slot(int id) const { return *selectableButtons[id]->node->Get<ChoiceSlot>(); }

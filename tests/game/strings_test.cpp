@@ -1,0 +1,98 @@
+#include "core/text/strings.h"
+
+#include "platform/render/text.h"
+#include "support/test_engine.h"
+
+namespace penny {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* kMiss = "<err-localization>";
+
+struct StringsOn {
+  StringsOn(Language language, const std::string& resource) : engine({{"Resources/Strings.txt", resource}}) {
+    device.language = language;
+    engine.Provide<DeviceBackEnd>(device);
+  }
+
+  DeviceBackEnd device;
+  TestEngine engine;
+};
+
+TEST(Strings, ChoosesTheDevicesColumnAndFallsBack) {
+  const std::string resource =
+      "id\tEnglish\tFrench\tChineseSimplified\r\nHELLO\tHello\tBonjour\tNi hao\r\nBYE\tBye\t\t\r\nNONE\t\t\t\r\n";
+  const struct {
+    Language language;
+    std::string key, text, error;
+  } cases[] = {
+      {Language::English, "HELLO", "Hello"},
+      {Language::French, "HELLO", "Bonjour"},
+      {Language::Chinese, "HELLO", "Ni hao"},
+      {Language::German, "HELLO", "Hello", "Current language: \"German\" not found"},
+      {Language::French, "BYE", "Bye", "Empty data found for translated keyword: \"BYE\""},
+      {Language::French, "NONE", kMiss, "Empty data found for default keyword: \"NONE\""},
+      {Language::English, "hello", kMiss, "Could not find id key for requested keyword: \"hello\""},
+  };
+  for (const auto& [language, key, text, error] : cases) {
+    SCOPED_TRACE(key + " in " + std::string(NameOf(language)));
+    const StringsOn run(language, resource);
+    EXPECT_EQ(Strings::Get(key), text);
+    if (error.empty()) {
+      EXPECT_THAT(run.engine.log.lines, IsEmpty());
+    } else {
+      EXPECT_THAT(run.engine.log.lines, Contains(HasSubstr(error)));
+    }
+  }
+}
+
+TEST(Strings, ABrokenResourceKeepsTheRowsBeforeTheFault) {
+  const struct {
+    std::string resource, first, error;
+  } cases[] = {
+      {"id\tEnglish\r\nA\tone\r\nA\ttwo\r\nZ\tlast", "one", "duplicate element: A."},
+      {"id\tEnglish\r\nA\tone\r\nshort\r\nZ\tlast", "one", "requested keyword: \"Z\""},
+      {"key\tEnglish\r\nA\tone\r\nZ\tlast", kMiss, "does not contain the \"id\" header"},
+      {"id\tEnglisch\r\nA\tone\r\nZ\tlast", kMiss, "Valid language names include:\nAfrikaans\nArabic\n"},
+      {"", kMiss, "must have at least 2 rows"},
+  };
+  for (const auto& [resource, first, error] : cases) {
+    SCOPED_TRACE(resource);
+    const StringsOn run(Language::English, resource);
+    EXPECT_EQ(Strings::Get("A"), first);
+    EXPECT_EQ(Strings::Get("Z"), kMiss);
+    EXPECT_THAT(run.engine.log.lines, Contains(HasSubstr(error)));
+  }
+}
+
+TEST(LocalizeText, FillsItsLabelOrSaysWhyNot) {
+  StringsOn run(Language::English, "id\tEnglish\r\nPLAY\tPlay\r\n");
+  run.engine.Load(R"(
+label: {Text: ~, LocalizeText: PLAY}
+blank: {Text: untouched, LocalizeText: ~}
+bare: {LocalizeText: PLAY}
+)");
+  run.engine.Step();
+  EXPECT_EQ(*run.engine.Find<Text>("label").text, "Play");
+  EXPECT_EQ(*run.engine.Find<Text>("blank").text, "untouched");
+  EXPECT_THAT(run.engine.log.lines, ElementsAre("Keyword for localization is not initialized", HasSubstr("'bare'")));
+}
+
+// A stray line end or a repeated key silently drops every row after it.
+TEST(ShippedStrings, EveryRowIsFound) {
+  const TestEngine engine;
+  std::istringstream file(ReadFile(PENNY_CONTENT_DIR "/Resources/Strings.txt"));
+  std::string row;
+  std::getline(file, row);
+  while (std::getline(file, row)) {
+    const std::string key = row.substr(0, row.find('\t'));
+    ASSERT_EQ(key + "\t" + Strings::Get(key) + "\r", row);
+  }
+}
+
+}  // namespace
+}  // namespace penny
