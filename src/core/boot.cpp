@@ -24,16 +24,14 @@ bool EnterAsLevel(GameManager& game, const std::string& scene) {
   return false;
 }
 
-bool EnterAsPremiumScene(GameManager& game, const std::string& scene) {
+/// A scene that stands alone has none.
+void SelectStoryOf(GameManager& game, const std::string& scene) {
   for (VIPLevel& story : *game.vipLevels) {
     const auto match = std::ranges::find(story.scenes, scene);
     if (match == story.scenes.end()) continue;
     story.currentScene = static_cast<int>(match - story.scenes.begin());
     game.currentVIPLevel = &story;
-    game.LoadVIPLevel(scene);
-    return true;
   }
-  return false;
 }
 
 }  // namespace
@@ -54,9 +52,9 @@ bool EnterBootScene() {
   const std::string& scene = Service<BootScene>().name;
   if (scene.empty()) return false;
   GameManager& game = *GameManager::Instance;
-  if (scene != kLobby && !EnterAsLevel(game, scene) && !EnterAsPremiumScene(game, scene)) {
-    game.globalUI->ShowLoadingScreen(scene);
-  }
+  if (scene == kLobby || EnterAsLevel(game, scene)) return true;
+  SelectStoryOf(game, scene);
+  game.LoadVIPLevel(scene);
   return true;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kBarCount = 3;
 /// The bars of a level share this much of the track.
-constexpr float kBarsWidth = 524;
+constexpr float kBarsWidth = 520;
 constexpr float kBarGap = 10;
 
 }  // namespace
