@@ -9,9 +9,9 @@
 namespace penny {
 namespace {
 
-constexpr int kPageSide = 2 * kTileSide;
-/// Backdrops get pages of their own, so that an actor's parts and the lettering stay together in one draw call.
-constexpr int kLargeTilePixels = 500 * 500;
+constexpr int kSharedPageSide = 2048;
+/// Backdrops would crowd an actor's parts and the lettering out of the page that draws them in one call.
+constexpr int kMostPixelsToShare = 500 * 500;
 
 }  // namespace
 
@@ -34,27 +34,29 @@ void Atlas::Add(std::span<const RasterRequest> requests) {
 }
 
 Atlas::Tile Atlas::Place(const RasterTile& tile, float density) {
-  const auto [page, corner] = FindRoom(tile.bitmap.size);
-  page->texture->Write(corner, tile.bitmap);
-  const int pixels = tile.bitmap.size.x * tile.bitmap.size.y;
+  const auto [page, corner] = FindRoom(tile.size);
+  PixelSize pen = corner;
+  for (const Bitmap& strip : tile.strips) {
+    page->texture->Write(pen, strip);
+    pen.y += strip.size.y;
+  }
+  const int pixels = tile.size.x * tile.size.y;
   page->usedPixels += pixels;
-  const Affine toTexture = Affine::Scaling(Vec2(1.F / kPageSide)) * Affine::Translation(corner + 1) *
+  const Affine toTexture = Affine::Scaling(1.F / Vec2(page->room.Size())) * Affine::Translation(corner + 1) *
                            Affine::Scaling({density, -density}) *
                            Affine::Translation({-tile.area.min.x, -tile.area.max.y});
   return {page, tile.area, toTexture, pixels};
 }
 
 std::pair<Atlas::Page*, PixelSize> Atlas::FindRoom(PixelSize size) {
-  const bool large = size.x * size.y > kLargeTilePixels;
-  for (Page& page : pages_) {
-    if (page.retired || page.forLargeTiles != large) continue;
-    if (const auto corner = page.room.Place(size)) return {&page, *corner};
-    // Filling the gaps of older pages would scatter what is drawn together.
-    if (!large) break;
-  }
-  pages_.push_front({display_.CreateTexture(PixelSize(kPageSide)), Skyline(kPageSide), large});
+  if (size.x * size.y > kMostPixelsToShare || std::max(size.x, size.y) > kSharedPageSide)
+    return {&AddPage(size), {0, 0}};
+  if (const auto corner = shared_ != nullptr ? shared_->room.Place(size) : std::nullopt) return {shared_, *corner};
+  shared_ = &AddPage(PixelSize(kSharedPageSide));
   return FindRoom(size);
 }
+
+Atlas::Page& Atlas::AddPage(PixelSize size) { return pages_.emplace_back(display_.CreateTexture(size), Skyline(size)); }
 
 const Atlas::Raster* Atlas::Nearest(const Picture& picture, float density) const {
   const auto entry = rasters_.find(&picture);
@@ -80,6 +82,7 @@ void Atlas::RetireAllBut(const std::unordered_set<const Picture*>& wanted) {
     }
   }
   for (Page& page : pages_) page.retired = page.retired || wantedPixels[&page] * 2 < page.usedPixels;
+  if (shared_ != nullptr && shared_->retired) shared_ = nullptr;
   for (auto& [picture, rasters] : rasters_) {
     for (Raster& raster : rasters) {
       raster.retired = std::ranges::any_of(raster.tiles, [](const Tile& tile) { return tile.page->retired; });
@@ -96,8 +99,13 @@ void Atlas::DropRetired() {
 void Atlas::Clear() {
   rasters_.clear();
   pages_.clear();
+  shared_ = nullptr;
 }
 
-size_t Atlas::TextureBytes() const { return pages_.size() * kPageSide * kPageSide * sizeof(uint32_t); }
+size_t Atlas::TextureBytes() const {
+  size_t bytes = 0;
+  for (const Page& page : pages_) bytes += sizeof(uint32_t) * page.room.Size().x * page.room.Size().y;
+  return bytes;
+}
 
 }  // namespace penny

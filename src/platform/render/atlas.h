@@ -10,7 +10,7 @@
 
 namespace penny {
 
-/// The rasterised pictures, packed into a few large textures.
+/// The rasterised pictures, in textures: small ones share a page, and a large one has a page cut to its size.
 class Atlas {
  public:
   struct Page;
@@ -34,7 +34,6 @@ class Atlas {
   struct Page {
     std::unique_ptr<Texture> texture;
     Skyline room;
-    bool forLargeTiles = false;
     bool retired = false;
     int usedPixels = 0;
   };
@@ -57,9 +56,12 @@ class Atlas {
  private:
   Tile Place(const RasterTile& tile, float density);
   std::pair<Page*, PixelSize> FindRoom(PixelSize size);
+  Page& AddPage(PixelSize size);
 
   Display& display_;
   std::list<Page> pages_;
+  /// The only one being filled: using the gaps of older pages would scatter what is drawn together.
+  Page* shared_ = nullptr;
   std::unordered_map<const Picture*, std::vector<Raster>> rasters_;
 };
 

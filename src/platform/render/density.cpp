@@ -8,7 +8,10 @@ namespace {
 
 /// Small pictures turn and slide by fractions of a pixel. With pixels to spare they stay crisp and do not shimmer.
 constexpr float kOversampling = 1.5F;
-constexpr float kLargestOversampledSide = 320;
+constexpr float kLargestOversampledSide = 220;
+/// A picture blown up over the screen is a glow or a burst of rays, which is not worth a backdrop's pixels.
+constexpr float kUsualMagnification = 2;
+constexpr float kLargestBlownUpSide = 800;
 
 /// The sides of a square with the pixel count of the smallest and the largest raster.
 constexpr float kSmallestSide = 16;
@@ -19,14 +22,15 @@ constexpr float kLargestGlyphDensity = 4;
 
 }  // namespace
 
-float IdealDensity(const Picture& picture, float shown) {
+float IdealDensity(const Picture& picture, float magnification, float displayScale) {
   if (picture.kind == Picture::Kind::Solid) return 1;
   if (picture.kind == Picture::Kind::Glyph) {
-    const float stepped = std::exp2(std::round(2 * std::log2(shown * 1.7F)) / 2);
+    const float stepped = std::exp2(std::round(2 * std::log2(magnification * displayScale * 1.7F)) / 2);
     return std::clamp(stepped, kSmallestGlyphDensity, kLargestGlyphDensity);
   }
   const Vec2 size = picture.Bounds().Size();
   const float side = std::max(std::sqrt(size.x * size.y), 1.F);
+  const float shown = displayScale * std::min(magnification, std::max(kUsualMagnification, kLargestBlownUpSide / side));
   const float density = side * shown <= kLargestOversampledSide ? shown * kOversampling : shown;
   return std::clamp(density, kSmallestSide / side, kLargestSide / side);
 }

@@ -35,7 +35,7 @@ Presenter::Presenter(Display& display, Purpose purpose)
     : display_(display), purpose_(purpose), atlas_(display), artSize_(display.Size()), displaySize_(artSize_) {}
 
 RasterRequest Presenter::RequestFor(Art art, float magnification) const {
-  return {&art.Source(), IdealDensity(art.Source(), magnification * static_cast<float>(artSize_.y) / kScreenSize.y)};
+  return {&art.Source(), IdealDensity(art.Source(), magnification, static_cast<float>(artSize_.y) / kScreenSize.y)};
 }
 
 void Presenter::Begin(Node& scene) {

@@ -11,6 +11,10 @@
 namespace penny {
 namespace {
 
+/// A texture size that any graphics driver allows.
+constexpr int kLongestTileSide = 4096;
+constexpr int kPixelsPerStrip = 300'000;
+
 /// Passes on an exception from any of the jobs.
 void InParallel(size_t count, const auto& job) {
   constexpr size_t kMostThreads = 8;
@@ -33,21 +37,37 @@ void CutIntoTiles(const RasterRequest& request, size_t index, std::vector<Raster
   // The margin lets the edge of a turned picture fade out before its quad ends.
   const PixelSize low = PixelSize(glm::floor(bounds.min * request.density)) - 1;
   const PixelSize size = PixelSize(glm::ceil(bounds.max * request.density)) + 1 - low;
-  const PixelSize count = (size - 1) / (kTileSide - 2) + 1;
+  const PixelSize count = (size - 1) / (kLongestTileSide - 2) + 1;
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {
       const PixelSize from = low + size * PixelSize(column, row) / count;
       const PixelSize to = low + size * PixelSize(column + 1, row + 1) / count;
-      tiles.push_back({index, {Vec2(from) / request.density, Vec2(to) / request.density}});
+      tiles.push_back({index, {Vec2(from) / request.density, Vec2(to) / request.density}, to - from + 2});
     }
   }
 }
 
-void Paint(const RasterRequest& request, RasterTile& tile) {
-  tile.bitmap = Bitmap(PixelSize(glm::round(tile.area.Size() * request.density)) + 2);
+/// Some rows of a tile.
+struct Strip {
+  size_t tile = 0, index = 0;
+  int top = 0, bottom = 0;
+};
+
+void CutIntoStrips(RasterTile& tile, size_t index, std::vector<Strip>& strips) {
+  const int count = tile.size.x * tile.size.y / kPixelsPerStrip + 1;
+  tile.strips.resize(count);
+  for (int i = 0; i < count; ++i) {
+    strips.push_back({index, static_cast<size_t>(i), tile.size.y * i / count, tile.size.y * (i + 1) / count});
+  }
+}
+
+Bitmap Paint(const RasterRequest& request, const RasterTile& tile, const Strip& strip) {
   const float pixel = 1 / request.density;
-  request.picture->Paint({tile.area.min - pixel, tile.area.max + pixel}, tile.bitmap);
-  if (std::ranges::all_of(tile.bitmap.pixels, [](uint32_t value) { return value == 0; })) tile.bitmap = {};
+  const auto heightOf = [&](int row) { return tile.area.max.y + static_cast<float>(1 - row) * pixel; };
+  Bitmap bitmap({tile.size.x, strip.bottom - strip.top});
+  request.picture->Paint(
+      {{tile.area.min.x - pixel, heightOf(strip.bottom)}, {tile.area.max.x + pixel, heightOf(strip.top)}}, bitmap);
+  return bitmap;
 }
 
 }  // namespace
@@ -59,8 +79,12 @@ void MeasurePictures(std::span<const ArtUse> uses) {
 std::vector<RasterTile> Rasterize(std::span<const RasterRequest> requests) {
   std::vector<RasterTile> tiles;
   for (size_t index = 0; index < requests.size(); ++index) CutIntoTiles(requests[index], index, tiles);
-  InParallel(tiles.size(), [&](size_t index) { Paint(requests[tiles[index].request], tiles[index]); });
-  std::erase_if(tiles, [](const RasterTile& tile) { return tile.bitmap.pixels.empty(); });
+  std::vector<Strip> strips;
+  for (size_t index = 0; index < tiles.size(); ++index) CutIntoStrips(tiles[index], index, strips);
+  InParallel(strips.size(), [&](size_t index) {
+    RasterTile& tile = tiles[strips[index].tile];
+    tile.strips[strips[index].index] = Paint(requests[tile.request], tile, strips[index]);
+  });
   return tiles;
 }
 

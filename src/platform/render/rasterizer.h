@@ -21,15 +21,14 @@ struct RasterTile {
   /// What it shows, in the picture's space.
   Box area;
   /// One pixel more on every side, so that filtering finds the neighbouring tile's pixels, or transparency.
-  Bitmap bitmap;
+  PixelSize size{};
+  /// The pixels from the top down, in as many strips as were worth painting side by side.
+  std::vector<Bitmap> strips;
 };
-
-/// The longest side of a tile's bitmap.
-inline constexpr int kTileSide = 1024;
 
 /// Works out the bounds of the pictures on all cores, so that later calls of `Bounds` cost nothing.
 void MeasurePictures(std::span<const ArtUse> uses);
-/// Rasterises on all cores. The tiles come in the order of the requests, without those that are wholly transparent.
+/// Rasterises on all cores. The tiles come in the order of the requests.
 std::vector<RasterTile> Rasterize(std::span<const RasterRequest> requests);
 
 }  // namespace penny
