@@ -10,8 +10,6 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
 
 unset LANGUAGE WAYLAND_DISPLAY SDL_VIDEODRIVER
 export ALSOFT_DRIVERS=null LANG=C.UTF-8
-# The system's OpenGL driver is unloaded with its memory still held, beyond the reach of any suppression.
-export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
   echo "FAILED: $*"

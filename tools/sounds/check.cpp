@@ -41,7 +41,7 @@ std::vector<std::string> FindFaults(const Recipe& recipe, const Sound& sound) {
   }
   const bool loops = recipe.playback == Playback::Loop;
   if (ClicksAtJoin(sound, loops ? sound : Silence(0.02))) {
-    faults.push_back(loops ? "clicks where it loops" : "ends with a click");
+    faults.emplace_back(loops ? "clicks where it loops" : "ends with a click");
   }
   return faults;
 }

@@ -22,7 +22,10 @@ struct Tempo {
   /// Where in the beat the second quaver falls: a half is straight, two thirds a full swing.
   double swing = 0.5;
 
-  double TimeOf(size_t quaver) const { return (quaver / 2 + quaver % 2 * swing) * 60 / beatsPerMinute; }
+  double TimeOf(size_t quaver) const {
+    const size_t beat = quaver / 2;
+    return (beat + quaver % 2 * swing) * 60 / beatsPerMinute;
+  }
 };
 
 /// Plays a line of quavers, such as "C5 . F#4 - | C4+E4+G4". A dot is a rest, a dash holds the note before it, a plus
