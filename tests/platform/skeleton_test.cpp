@@ -1,0 +1,144 @@
+#include "platform/skeleton/skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/render/draw_list.h"
+#include "support/test_engine.h"
+
+namespace penny {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Files kCrane = {{"art/parts.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <g id="hook"><rect class="paint" width="9" height="9"/></g><g id="magnet"><rect width="9" height="9"/></g></svg>)"},
+                      {"rigs/crane.yaml", R"(
+sheets: [parts]
+bones:
+  base: {}
+  goal: {parent: base, at: [0, -200]}
+  boom: {parent: base}
+  jib: {parent: boom, at: [0, -100]}
+  tip: {parent: jib, at: [0, -200], art: hook}
+limbs: [{end: tip, target: goal}]
+skins: {plain: {}, magnetic: {wear: {hook: magnet}}}
+animations:
+  slide: {keys: {1: {base: [100, 0], ease: linear}}}
+  late: {keys: {1: {goal: [0, -150]}, 1.5: {tip: magnet}, 2: {base: [100, 0], ease: linear}}}
+  twice: {like: slide, repeat: 2, length: 1}
+  reach: {length: 1, with: {base: [30, 0], goal: [120, -50]}}
+  pinned: {like: reach, with: {goal: {pin: [120, -50]}}}
+  too_far: {length: 1, with: {goal: [900, 0]}}
+  left: {length: 1, with: {base: [-100, 0]}}
+  far_away: {length: 1, with: {base: [500, 0]}}
+)"}};
+
+Vec2 Where(Skeleton& skeleton, const char* bone) {
+  return skeleton.BonePlacement(skeleton.GetRig().FindBone(bone).value()).origin;
+}
+
+std::vector<std::string> PicturesOnScreen() {
+  DrawList list;
+  list.Build();
+  std::vector<std::string> names;
+  for (const auto& item : list.Items()) names.push_back(item.art.Name());
+  return names;
+}
+
+TEST(Skeleton, BonesAreWhereTheKeysPutThem) {
+  const struct {
+    const char* animation;
+    float time;
+    const char* bone;
+    Vec2 expected;
+  } cases[] = {
+      {"slide", 0.25F, "base", {25, 0}}, {"slide", 5, "base", {100, 0}},    {"late", 1, "base", {0, 0}},
+      {"late", 1.5F, "base", {50, 0}},   {"twice", 0.25F, "base", {50, 0}}, {"reach", 0, "tip", {150, -50}},
+      {"pinned", 0, "tip", {120, -50}},  {"too_far", 0, "tip", {200, 0}},
+  };
+  TestEngine engine(kCrane);
+  for (const auto& c : cases) {
+    engine.Load("crane: {Skeleton: crane}");
+    auto& crane = engine.Find<Skeleton>("crane");
+    crane.Play(c.animation, false);
+    crane.Advance(c.time);
+    EXPECT_LT(Length(Where(crane, c.bone) - c.expected), 0.1F) << c.animation << " at " << c.time;
+  }
+}
+
+TEST(Skeleton, RestartsOnlyForAnotherNameOrLoopFlagAndCompletesEachLap) {
+  TestEngine engine(kCrane);
+  engine.Load("crane: {Skeleton: {rig: crane, animation: slide, timeScale: 2}}");
+  auto& crane = engine.Find<Skeleton>("crane");
+  int laps = 0;
+  crane.completed.Subscribe(&crane, [&] { ++laps; });
+  engine.Run(1.25s);
+  crane.Play("slide", true);
+  crane.Play("slyde", false);
+  EXPECT_NEAR(Where(crane, "base").x, 50, 0.1);
+  EXPECT_EQ(laps, 2);
+  EXPECT_EQ(crane.Duration(), 1s);
+  EXPECT_THAT(engine.log.lines, ElementsAre(HasSubstr("unknown animation 'slyde'; did you mean 'slide'?")));
+
+  crane.Play("slide", false);
+  engine.Run(0.4s);
+  EXPECT_EQ(laps, 2);
+  engine.Run(2s);
+  EXPECT_EQ(laps, 3);
+}
+
+TEST(Skeleton, BlendsIntoTheNextAnimationUnlessHiddenOrFarAway) {
+  TestEngine engine(kCrane);
+  engine.Load("crane: {Skeleton: {rig: crane, animation: reach}}");
+  auto& crane = engine.Find<Skeleton>("crane");
+  engine.Step();
+  crane.Play("left", true);
+  EXPECT_NEAR(Where(crane, "base").x, 30, 0.1);
+  engine.Run(0.2s);
+  EXPECT_NEAR(Where(crane, "base").x, -100, 0.1);
+
+  crane.node->SetActive(false);
+  crane.Play("reach", true);
+  crane.node->SetActive(true);
+  EXPECT_NEAR(Where(crane, "base").x, 30, 0.1);
+  crane.Play("far_away", true);
+  EXPECT_NEAR(Where(crane, "base").x, 500, 0.1);
+}
+
+TEST(Skeleton, SkinsAndKeysSwapPicturesAndAFollowerRidesItsBone) {
+  TestEngine engine(kCrane);
+  engine.Load("crane: {Skeleton: {rig: crane, animation: late}, children: {load: {BoneFollower: tip}}}");
+  auto& crane = engine.Find<Skeleton>("crane");
+  EXPECT_FALSE(crane.SetSkin("golden"));
+  EXPECT_THAT(PicturesOnScreen(), ElementsAre("parts#hook"));
+  EXPECT_TRUE(crane.SetSkin("magnetic"));
+  EXPECT_THAT(PicturesOnScreen(), ElementsAre("parts#magnet"));
+
+  crane.SetSkin("plain");
+  engine.Run(1.6s);
+  EXPECT_THAT(PicturesOnScreen(), ElementsAre("parts#magnet"));
+  EXPECT_LT(Length(Vec2(engine.Find("load").Position()) - Vec2(0.6, -1.5)), 0.01F);
+}
+
+TEST(Skeleton, BadRigsFailAtLoadWithTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"extends: bad", "bad.yaml:1: 'bad' extends itself"},
+      {"bones:\n  arm: {parent: torso}", "bad.yaml:2: unknown bone 'torso'"},
+      {"extends: crane\nanimations:\n  a: {with: {bom: 10}}", "bad.yaml:3: unknown bone 'bom'; did you mean 'boom'?"},
+      {"extends: crane\nanimations:\n  a: {with: {tip: hok}}",
+       "bad.yaml:3: unknown picture 'hok'; did you mean 'hook'?"},
+      {"extends: crane\nanimations:\n  a: b\n  b: a", "is built on itself"},
+      {"extends: crane\nanimations:\n  a: {keys: {2: {}, 1: {}}}", "bad.yaml:3: keys must rise"},
+      {"extends: crane\nlimbs: [{end: base, target: goal}]", "bad.yaml:2: a limb needs two bones"},
+  };
+  for (const auto& [rig, message] : cases) {
+    Files files = kCrane;
+    files.insert(files.end(), {"rigs/bad.yaml", rig});
+    TestEngine engine(files);
+    EXPECT_THAT(ContentErrorOf([&] { engine.Load("it: {Skeleton: bad}"); }), HasSubstr(message));
+  }
+}
+
+}  // namespace
+}  // namespace penny
