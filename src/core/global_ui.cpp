@@ -46,6 +46,9 @@ void GlobalUI::ShowLoadingScreen(const std::string& sceneName) {
 void GlobalUI::HideLoadingScreen() {
   AdsManager::instance->ShowBanner();
   levelDisplay->Hide();
+  // Whatever the last level left on offer would call into a scene that is gone.
+  selectableButtons->Hide();
+  HideSkip();
   FadeCover(0);
 }
 
