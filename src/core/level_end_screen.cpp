@@ -71,7 +71,7 @@ void LevelEndScreen::Open(const Node* face, Seconds fadeDelay) {
 }
 
 void LevelEndScreen::SwitchTo(const Node* face) {
-  for (Node* panel : {endScreen.Get(), continueScreen.Get(), chaperEndScreen.Get()}) panel->SetActive(panel == face);
+  for (Node* panel : {&*endScreen, &*continueScreen, &*chaperEndScreen}) panel->SetActive(panel == face);
 }
 
 void LevelEndScreen::BackToLobby() {
