@@ -30,21 +30,16 @@ REGISTER_COMPONENT(SparePicture);
 
 /// Keeps no pixels, and has whatever size a test gives it.
 struct FakeDisplay final : Display {
-  struct CountingTexture final : Texture {
-    explicit CountingTexture(int64_t& written) : written(written) {}
-    void Write(PixelSize /*corner*/, const Bitmap& bitmap) override { written += std::ssize(bitmap.pixels); }
-    int64_t& written;
+  struct BlankTexture final : Texture {
+    void Write(PixelSize /*corner*/, const Bitmap& /*bitmap*/) override {}
   };
 
   PixelSize Size() const override { return size; }
-  std::unique_ptr<Texture> CreateTexture(PixelSize /*size*/) override {
-    return std::make_unique<CountingTexture>(pixelsWritten);
-  }
+  std::unique_ptr<Texture> CreateTexture(PixelSize /*size*/) override { return std::make_unique<BlankTexture>(); }
   void Clear() override {}
   void DrawTriangles(const Texture&, std::span<const Vertex>, std::span<const int>) override {}
 
   PixelSize size{540, 960};
-  int64_t pixelsWritten = 0;
 };
 
 std::vector<std::string> DrawnNodes(DrawList& list) {
@@ -107,7 +102,7 @@ menu:
   EXPECT_EQ(frame.At(296, 80), 0xFF0000FF);
   const auto below = std::span(frame.pixels).subspan(size_t{150} * frame.size.x);
   EXPECT_EQ(std::ranges::count(below, 0xFF0000FF), std::ssize(below));
-  EXPECT_LE(capture.Preparer().Stats().drawCalls, 2);
+  EXPECT_LE(capture.Preparer().Stats().drawCalls, 3) << "two tiles of the backdrop, and the page of small pictures";
 }
 
 TEST(Drawing, AWideWindowShowsTheScreenBetweenBars) {
@@ -147,6 +142,9 @@ popup: {Sprite: shapes#red, scale: 0, active: false})"}};
     Play(1);
   }
 
+  double Rasterized() const { return presenter.Stats().rasterizedPixels; }
+  size_t Memory() const { return presenter.Stats().textureBytes + presenter.Stats().packedBytes; }
+
   FakeDisplay display;
   Presenter presenter{display};
   TestEngine engine{Scenery()};
@@ -156,7 +154,7 @@ TEST_F(Preparing, HiddenSpareAndKeptArtIsReadyBeforeItShows) {
   engine.Load("kept: {Sprite: shapes#white, active: false}");
   Service<World>().KeepAcrossLoads(engine.Find("kept"));
   Enter("Level");
-  const int64_t loaded = display.pixelsWritten;
+  const double loaded = Rasterized();
 
   engine.Find("kept").SetActive(true);
   auto& popup = engine.Find<Sprite>("popup");
@@ -168,7 +166,7 @@ TEST_F(Preparing, HiddenSpareAndKeptArtIsReadyBeforeItShows) {
   popup.sprite = engine.Find<SparePicture>("level").picture;
   Play(30);
   EXPECT_THAT(presenter.Stats().lateArt, IsEmpty());
-  EXPECT_EQ(display.pixelsWritten, loaded);
+  EXPECT_EQ(Rasterized(), loaded);
 
   popup.sprite = Art::Named("room0#red");
   Play(2);
@@ -178,31 +176,31 @@ TEST_F(Preparing, HiddenSpareAndKeptArtIsReadyBeforeItShows) {
   EXPECT_EQ(presenter.Stats().resized, 1);
 }
 
-TEST_F(Preparing, OldScenesGiveUpTheirTexturesButNotWhileTheyAreShown) {
+TEST_F(Preparing, OldScenesGiveUpTheirArtButNotWhileTheyAreShown) {
   Enter("Room0");
-  const size_t oneRoom = presenter.Stats().textureBytes;
+  const size_t oneRoom = Memory();
   for (int room = 1; room < kRooms; ++room) {
     const int index = *Service<Scenes>().IndexOf(fmt::format("Room{}", room));
     Service<Scenes>().LoadAsync(index);
     while (Service<Scenes>().ActiveIndex() != index) Play(1);
     EXPECT_THAT(presenter.Stats().lateArt, IsEmpty());
-    EXPECT_EQ(presenter.Stats().textureBytes, oneRoom);
+    EXPECT_EQ(Memory(), oneRoom);
   }
-  const int64_t loaded = display.pixelsWritten;
+  const double loaded = Rasterized();
   Enter(Service<Scenes>().ActiveName());
-  EXPECT_EQ(display.pixelsWritten, loaded) << "a restart rasterises nothing";
+  EXPECT_EQ(Rasterized(), loaded) << "a restart rasterises nothing";
 }
 
 TEST_F(Preparing, AResizedWindowGetsNewRastersOnceItIsLeftAlone) {
   Enter("Room0");
-  const int64_t small = std::exchange(display.pixelsWritten, 0);
+  const double small = Rasterized();
   while (display.size.y < 1920) {
     display.size += PixelSize(27, 48);
     Play(1);
   }
-  EXPECT_EQ(display.pixelsWritten, 0);
+  EXPECT_EQ(Rasterized(), small);
   Play(60);
-  EXPECT_NEAR(static_cast<double>(display.pixelsWritten) / static_cast<double>(small), 4, 0.1);
+  EXPECT_NEAR((Rasterized() - small) / small, 4, 0.1);
 }
 
 }  // namespace

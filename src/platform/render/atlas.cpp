@@ -4,108 +4,95 @@
 
 #include <algorithm>
 
-#include "platform/render/density.h"
-
 namespace penny {
 namespace {
 
-constexpr int kSharedPageSide = 2048;
+constexpr int kPageSide = kLongestTileSide;
 /// Backdrops would crowd an actor's parts and the lettering out of the page that draws them in one call.
 constexpr int kMostPixelsToShare = 500 * 500;
 
+size_t BytesOf(const std::vector<Atlas::Tile>& tiles) {
+  size_t bytes = 0;
+  for (const Atlas::Tile& tile : tiles) {
+    for (const PackedBitmap& strip : tile.pixels.strips) bytes += strip.Bytes();
+  }
+  return bytes;
+}
+
 }  // namespace
 
-Atlas::Atlas(Display& display) : display_(display) {
+Atlas::Atlas(Display& display) : display_(display), pageRoom_(kPageSide) {
 #ifdef M_MMAP_THRESHOLD
   // Once it has freed a texture, glibc would hoard blocks up to that size in every thread, and grow with each load.
-  constexpr int kReturnedBlockBytes = 256 * 1024;
+  constexpr int kReturnedBlockBytes = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kReturnedBlockBytes);
 #endif
 }
 
 void Atlas::Add(std::span<const RasterRequest> requests) {
-  const std::vector<RasterTile> tiles = Rasterize(requests);
+  std::vector<RasterTile> tiles = Rasterize(requests);
   auto tile = tiles.begin();
   for (size_t index = 0; index < requests.size(); ++index) {
     Raster raster{requests[index].density};
-    for (; tile != tiles.end() && tile->request == index; ++tile) raster.tiles.push_back(Place(*tile, raster.density));
+    for (; tile != tiles.end() && tile->request == index; ++tile) raster.tiles.push_back({std::move(*tile)});
+    packedBytes_ += BytesOf(raster.tiles);
     rasters_[requests[index].picture].push_back(std::move(raster));
   }
 }
 
-Atlas::Tile Atlas::Place(const RasterTile& tile, float density) {
-  const auto [page, corner] = FindRoom(tile.size);
-  PixelSize pen = corner;
-  for (const Bitmap& strip : tile.strips) {
-    page->texture->Write(pen, strip);
-    pen.y += strip.size.y;
-  }
-  const int pixels = tile.size.x * tile.size.y;
-  page->usedPixels += pixels;
-  const Affine toTexture = Affine::Scaling(1.F / Vec2(page->room.Size())) * Affine::Translation(corner + 1) *
-                           Affine::Scaling({density, -density}) *
-                           Affine::Translation({-tile.area.min.x, -tile.area.max.y});
-  return {page, tile.area, toTexture, pixels};
-}
-
-std::pair<Atlas::Page*, PixelSize> Atlas::FindRoom(PixelSize size) {
-  if (size.x * size.y > kMostPixelsToShare || std::max(size.x, size.y) > kSharedPageSide)
-    return {&AddPage(size), {0, 0}};
-  if (const auto corner = shared_ != nullptr ? shared_->room.Place(size) : std::nullopt) return {shared_, *corner};
-  shared_ = &AddPage(PixelSize(kSharedPageSide));
-  return FindRoom(size);
-}
-
-Atlas::Page& Atlas::AddPage(PixelSize size) { return pages_.emplace_back(display_.CreateTexture(size), Skyline(size)); }
-
-const Atlas::Raster* Atlas::Nearest(const Picture& picture, float density) const {
-  const auto entry = rasters_.find(&picture);
+Atlas::Raster* Atlas::Nearest(const RasterRequest& request) {
+  const auto entry = rasters_.find(request.picture);
   if (entry == rasters_.end()) return nullptr;
-  return &*std::ranges::min_element(entry->second, {}, [density](const Raster& raster) {
-    return std::max(raster.density / density, density / raster.density);
+  return &*std::ranges::min_element(entry->second, {}, [&](const Raster& raster) {
+    return std::max(raster.density / request.density, request.density / raster.density);
   });
 }
 
-bool Atlas::Serves(const RasterRequest& request) const {
-  const auto entry = rasters_.find(request.picture);
-  return entry != rasters_.end() && std::ranges::any_of(entry->second, [&](const Raster& raster) {
-           return !raster.retired && IsSharp(raster.density, request.density);
-         });
+const Atlas::Placement& Atlas::Place(Tile& tile) {
+  if (tile.placement) return *tile.placement;
+  const RasterTile& pixels = tile.pixels;
+  const Room room = FindRoom(pixels.size);
+  PixelSize pen = room.corner;
+  for (const PackedBitmap& packed : pixels.strips) {
+    const Bitmap strip = packed.Unpack();
+    room.texture.Write(pen, strip);
+    pen.y += strip.size.y;
+  }
+  const Vec2 density = Vec2(pixels.size - 2) / pixels.area.Size();
+  const Affine toTexture = Affine::Scaling(1.F / Vec2(room.textureSize)) * Affine::Translation(room.corner + 1) *
+                           Affine::Scaling({density.x, -density.y}) *
+                           Affine::Translation({-pixels.area.min.x, -pixels.area.max.y});
+  return tile.placement.emplace(&room.texture, toTexture);
 }
 
-void Atlas::RetireAllBut(const std::unordered_set<const Picture*>& wanted) {
-  std::unordered_map<const Page*, int> wantedPixels;
-  for (const auto& [picture, rasters] : rasters_) {
-    if (!wanted.contains(picture)) continue;
-    for (const Raster& raster : rasters) {
-      for (const Tile& tile : raster.tiles) wantedPixels[tile.page] += tile.pixels;
-    }
+Atlas::Room Atlas::FindRoom(PixelSize size) {
+  if (size.x * size.y > kMostPixelsToShare) return {AddTexture(size), size, {0, 0}};
+  if (const auto corner = page_ != nullptr ? pageRoom_.Place(size) : std::nullopt) {
+    return {*page_, PixelSize(kPageSide), *corner};
   }
-  for (Page& page : pages_) page.retired = page.retired || wantedPixels[&page] * 2 < page.usedPixels;
-  if (shared_ != nullptr && shared_->retired) shared_ = nullptr;
+  page_ = &AddTexture(PixelSize(kPageSide));
+  pageRoom_ = Skyline(kPageSide);
+  return FindRoom(size);
+}
+
+Texture& Atlas::AddTexture(PixelSize size) {
+  textureBytes_ += sizeof(uint32_t) * size.x * size.y;
+  return *textures_.emplace_back(display_.CreateTexture(size));
+}
+
+void Atlas::KeepOnly(const std::unordered_set<const Picture*>& wanted) {
+  std::erase_if(rasters_, [&](const auto& entry) { return !wanted.contains(entry.first); });
+  packedBytes_ = 0;
   for (auto& [picture, rasters] : rasters_) {
     for (Raster& raster : rasters) {
-      raster.retired = std::ranges::any_of(raster.tiles, [](const Tile& tile) { return tile.page->retired; });
+      packedBytes_ += BytesOf(raster.tiles);
+      for (Tile& tile : raster.tiles) tile.placement.reset();
     }
   }
-}
-
-void Atlas::DropRetired() {
-  for (auto& [picture, rasters] : rasters_) std::erase_if(rasters, [](const Raster& raster) { return raster.retired; });
-  std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
-  pages_.remove_if([](const Page& page) { return page.retired; });
-}
-
-void Atlas::Clear() {
-  rasters_.clear();
-  pages_.clear();
-  shared_ = nullptr;
-}
-
-size_t Atlas::TextureBytes() const {
-  size_t bytes = 0;
-  for (const Page& page : pages_) bytes += sizeof(uint32_t) * page.room.Size().x * page.room.Size().y;
-  return bytes;
+  textures_.clear();
+  textureBytes_ = 0;
+  page_ = nullptr;
 }
 
 }  // namespace penny

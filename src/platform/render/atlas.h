@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,59 +10,57 @@
 
 namespace penny {
 
-/// The rasterised pictures, in textures: small ones share a page, and a large one has a page cut to its size.
+/// The rasterised pictures. They are kept packed, and copied to a texture when first shown: most of a scene's art is
+/// never seen in one visit, and what appears together ends up on one page.
 class Atlas {
  public:
-  struct Page;
-
-  struct Tile {
-    Page* page = nullptr;
-    /// In the picture's space.
-    Box area;
+  struct Placement {
+    const Texture* texture = nullptr;
     /// From the picture's space to the texture's.
     Affine toTexture;
-    int pixels = 0;
+  };
+
+  struct Tile {
+    RasterTile pixels;
+    std::optional<Placement> placement;
   };
 
   struct Raster {
     float density = 1;
     std::vector<Tile> tiles;
-    /// Still good to draw, but about to go.
-    bool retired = false;
-  };
-
-  struct Page {
-    std::unique_ptr<Texture> texture;
-    Skyline room;
-    bool retired = false;
-    int usedPixels = 0;
   };
 
   explicit Atlas(Display& display);
 
   void Add(std::span<const RasterRequest> requests);
-  /// The picture's raster that is nearest to `density`, if it has any. Valid until the atlas changes.
-  const Raster* Nearest(const Picture& picture, float density) const;
-  /// Whether a raster that is here to stay would do in place of this one.
-  bool Serves(const RasterRequest& request) const;
+  /// The picture's raster that is nearest to the one requested, if it has any. Valid until rasters come or go.
+  Raster* Nearest(const RasterRequest& request);
+  /// Where the tile is on the display's textures, which it is put on if need be.
+  const Placement& Place(Tile& tile);
 
-  /// Retires the pages that mostly hold other pictures than these, with all that is on them.
-  void RetireAllBut(const std::unordered_set<const Picture*>& wanted);
-  void DropRetired();
-  void Clear();
+  /// Forgets all other pictures, and starts the textures afresh.
+  void KeepOnly(const std::unordered_set<const Picture*>& wanted);
 
-  size_t TextureBytes() const;
+  size_t TextureBytes() const { return textureBytes_; }
+  size_t PackedBytes() const { return packedBytes_; }
 
  private:
-  Tile Place(const RasterTile& tile, float density);
-  std::pair<Page*, PixelSize> FindRoom(PixelSize size);
-  Page& AddPage(PixelSize size);
+  struct Room {
+    Texture& texture;
+    PixelSize textureSize, corner;
+  };
+
+  Room FindRoom(PixelSize size);
+  Texture& AddTexture(PixelSize size);
 
   Display& display_;
-  std::list<Page> pages_;
-  /// The only one being filled: using the gaps of older pages would scatter what is drawn together.
-  Page* shared_ = nullptr;
   std::unordered_map<const Picture*, std::vector<Raster>> rasters_;
+  std::vector<std::unique_ptr<Texture>> textures_;
+  /// The shared texture that is being filled, and what is left of it.
+  Texture* page_ = nullptr;
+  Skyline pageRoom_;
+  size_t textureBytes_ = 0;
+  size_t packedBytes_ = 0;
 };
 
 }  // namespace penny

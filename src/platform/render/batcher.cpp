@@ -9,7 +9,9 @@ namespace {
 
 std::array<uint8_t, 4> VertexColor(Color tint, Blend blend) {
   const float alpha = std::clamp(tint.a, 0.F, 1.F);
-  const auto byte = [alpha](float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.F, 1.F) * alpha * 255.99F); };
+  const auto byte = [alpha](float channel) {
+    return static_cast<uint8_t>(std::clamp(channel, 0.F, 1.F) * alpha * 255.99F);
+  };
   return {byte(tint.r), byte(tint.g), byte(tint.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 
@@ -21,24 +23,25 @@ void Batcher::Begin(PixelSize displaySize) {
   batchCount_ = 0;
 }
 
-void Batcher::Add(const DrawItem& item, std::span<const Vec2> polygon, const Atlas::Raster& raster) {
-  for (const Atlas::Tile& tile : raster.tiles) AddTile(item, polygon, tile);
+void Batcher::Add(const DrawItem& item, std::span<const Vec2> polygon, Atlas::Raster& raster) {
+  for (Atlas::Tile& tile : raster.tiles) AddTile(item, polygon, tile);
 }
 
-void Batcher::AddTile(const DrawItem& item, std::span<const Vec2> polygon, const Atlas::Tile& tile) {
+void Batcher::AddTile(const DrawItem& item, std::span<const Vec2> polygon, Atlas::Tile& tile) {
   if (polygon.empty()) {
-    const auto corners = CornersOf(tile.area);
+    const auto corners = CornersOf(tile.pixels.area);
     outline_.assign(corners.begin(), corners.end());
   } else {
     outline_.assign(polygon.begin(), polygon.end());
-    ClipPolygon(outline_, tile.area);
+    ClipPolygon(outline_, tile.pixels.area);
   }
   for (Vec2& point : outline_) point = item.toScreen * point;
   ClipPolygon(outline_, item.state.clip);
   if (outline_.size() < 3) return;
 
   const Box bounds = BoundsOf(outline_);
-  Batch& batch = BatchFor(*tile.page->texture, bounds);
+  const Atlas::Placement& placement = atlas_.Place(tile);
+  Batch& batch = BatchFor(*placement.texture, bounds);
   batch.covered.push_back(bounds);
   const int first = static_cast<int>(batch.vertices.size());
   for (int corner = 2; corner < std::ssize(outline_); ++corner) {
@@ -47,7 +50,7 @@ void Batcher::AddTile(const DrawItem& item, std::span<const Vec2> polygon, const
   const Affine screenToPicture = item.toScreen.Inverse();
   const auto color = VertexColor(item.state.tint, item.blend);
   for (const Vec2 point : outline_) {
-    batch.vertices.push_back({screenToDisplay_ * point, color, tile.toTexture * (screenToPicture * point)});
+    batch.vertices.push_back({screenToDisplay_ * point, color, placement.toTexture * (screenToPicture * point)});
   }
 }
 

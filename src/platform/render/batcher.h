@@ -11,8 +11,10 @@ namespace penny {
 /// here and adding is a matter of vertex colour, so only a change of texture ever needs another call.
 class Batcher {
  public:
+  explicit Batcher(Atlas& atlas) : atlas_(atlas) {}
+
   void Begin(PixelSize displaySize);
-  void Add(const DrawItem& item, std::span<const Vec2> polygon, const Atlas::Raster& raster);
+  void Add(const DrawItem& item, std::span<const Vec2> polygon, Atlas::Raster& raster);
   /// Returns the number of draw calls.
   int Submit(Display& display) const;
 
@@ -25,9 +27,10 @@ class Batcher {
     std::vector<Box> covered;
   };
 
-  void AddTile(const DrawItem& item, std::span<const Vec2> polygon, const Atlas::Tile& tile);
+  void AddTile(const DrawItem& item, std::span<const Vec2> polygon, Atlas::Tile& tile);
   Batch& BatchFor(const Texture& texture, const Box& bounds);
 
+  Atlas& atlas_;
   Affine screenToDisplay_;
   /// Those beyond `batchCount_` are kept for their memory.
   std::vector<Batch> batches_;

@@ -35,7 +35,7 @@ float IdealDensity(const Picture& picture, float magnification, float displaySca
   return std::clamp(density, kSmallestSide / side, kLargestSide / side);
 }
 
-bool IsSharp(float density, float ideal) { return density >= ideal * 0.85F && density <= ideal * 1.4F; }
+bool IsSharp(float density, float ideal) { return density >= ideal / 1.25F && density <= ideal * 1.25F; }
 
 bool IsPassable(float density, float ideal) { return density >= ideal * 0.55F && density <= ideal * 2.2F; }
 

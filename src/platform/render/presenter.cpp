@@ -46,21 +46,19 @@ void Presenter::Begin(Node& scene) {
   // The old scene is drawn until then.
   auto& swapped = Service<Scenes>().activeSceneChanged;
   swapped.Unsubscribe(this);
-  swapped.Subscribe(this, [this] { atlas_.DropRetired(); });
+  swapped.Subscribe(this, [this] { atlas_.KeepOnly(wanted_); });
 }
 
 void Presenter::Plan(Node& scene) {
   const std::vector<ArtUse> uses = SurveyArt(scene);
   MeasurePictures(uses);
-  std::unordered_set<const Picture*> wanted;
-  for (const ArtUse& use : uses) wanted.insert(&use.art.Source());
-  atlas_.RetireAllBut(wanted);
-
+  wanted_.clear();
   planned_.clear();
   plannedDone_ = 0;
   for (const ArtUse& use : uses) {
     const RasterRequest request = RequestFor(use.art, use.scale);
-    if (!atlas_.Serves(request)) AddUnlessServed(planned_, request);
+    wanted_.insert(request.picture);
+    if (!HasSharp(request)) AddUnlessServed(planned_, request);
   }
 }
 
@@ -70,9 +68,20 @@ float Presenter::Continue() {
   for (float pixels = 0; count < std::min(left.size(), kPicturesPerStep) && pixels < kPixelsPerStep; ++count) {
     pixels += PixelsOf(left[count]);
   }
-  atlas_.Add(left.first(count));
+  Rasterize(left.first(count));
   plannedDone_ += count;
   return count == left.size() ? 1 : static_cast<float>(plannedDone_) / static_cast<float>(planned_.size());
+}
+
+void Presenter::Rasterize(std::span<const RasterRequest> requests) {
+  if (requests.empty()) return;
+  for (const RasterRequest& request : requests) stats_.rasterizedPixels += PixelsOf(request);
+  atlas_.Add(requests);
+}
+
+bool Presenter::HasSharp(const RasterRequest& request) {
+  const Atlas::Raster* raster = atlas_.Nearest(request);
+  return raster != nullptr && IsSharp(raster->density, request.density);
 }
 
 void Presenter::Draw() {
@@ -83,12 +92,12 @@ void Presenter::Draw() {
 
   batcher_.Begin(displaySize_);
   for (const DrawItem& item : list_.Items()) {
-    const RasterRequest request = RequestFor(item.art, item.magnification);
-    batcher_.Add(item, list_.PolygonOf(item), *atlas_.Nearest(*request.picture, request.density));
+    batcher_.Add(item, list_.PolygonOf(item), *atlas_.Nearest(RequestFor(item.art, item.magnification)));
   }
   display_.Clear();
   stats_.drawCalls = batcher_.Submit(display_);
   stats_.textureBytes = atlas_.TextureBytes();
+  stats_.packedBytes = atlas_.PackedBytes();
 }
 
 void Presenter::FollowDisplaySize() {
@@ -98,7 +107,7 @@ void Presenter::FollowDisplaySize() {
   }
   if (artSize_ == displaySize_ || frame_ - resizedAt_ < kFramesToSettle || loading_) return;
   artSize_ = displaySize_;
-  atlas_.Clear();
+  atlas_.KeepOnly({});
   Plan(Service<World>().Root());
   while (plannedDone_ < planned_.size()) Continue();
 }
@@ -107,9 +116,9 @@ void Presenter::RasterizeUnforeseen() {
   std::vector<RasterRequest> requests;
   for (const DrawItem& item : list_.Items()) {
     const RasterRequest request = RequestFor(item.art, item.magnification);
-    const Atlas::Raster* raster = atlas_.Nearest(*request.picture, request.density);
-    if (raster != nullptr && IsSharp(raster->density, request.density)) continue;
+    if (HasSharp(request)) continue;
 
+    const Atlas::Raster* raster = atlas_.Nearest(request);
     const bool isUrgent = raster == nullptr || request.picture->kind == Picture::Kind::Glyph;
     if (isUrgent || (!IsPassable(raster->density, request.density) && PixelsOf(request) <= kMostPixelsToResize &&
                      HasLastedAsMisfit(*request.picture))) {
@@ -120,13 +129,13 @@ void Presenter::RasterizeUnforeseen() {
 
   for (const RasterRequest& request : requests) {
     if (request.picture->kind != Picture::Kind::Drawing) continue;
-    if (atlas_.Nearest(*request.picture, request.density) == nullptr) {
+    if (atlas_.Nearest(request) == nullptr) {
       stats_.lateArt.push_back(request.picture->name);
     } else {
       ++stats_.resized;
     }
   }
-  if (!requests.empty()) atlas_.Add(requests);
+  Rasterize(requests);
 }
 
 bool Presenter::HasLastedAsMisfit(const Picture& picture) {

@@ -17,6 +17,9 @@ class Presenter final : public ScenePreparer, public Trackable {
     /// Of the last frame.
     int drawCalls = 0;
     size_t textureBytes = 0;
+    size_t packedBytes = 0;
+    /// Since the presenter was made.
+    double rasterizedPixels = 0;
     /// The pictures that a frame has had to wait for, since the last load began. Letters do not count.
     std::vector<std::string> lateArt;
     /// In that time, how often a picture has been rasterised again for a size far from the one foreseen.
@@ -43,6 +46,8 @@ class Presenter final : public ScenePreparer, public Trackable {
 
   RasterRequest RequestFor(Art art, float magnification) const;
   void Plan(Node& scene);
+  void Rasterize(std::span<const RasterRequest> requests);
+  bool HasSharp(const RasterRequest& request);
   void FollowDisplaySize();
   void RasterizeUnforeseen();
   bool HasLastedAsMisfit(const Picture& picture);
@@ -51,7 +56,7 @@ class Presenter final : public ScenePreparer, public Trackable {
   Purpose purpose_;
   Atlas atlas_;
   DrawList list_;
-  Batcher batcher_;
+  Batcher batcher_{atlas_};
   Statistics stats_;
   int64_t frame_ = 0;
 
@@ -60,6 +65,7 @@ class Presenter final : public ScenePreparer, public Trackable {
   int64_t resizedAt_ = 0;
 
   Handle<Node> loading_;
+  std::unordered_set<const Picture*> wanted_;
   std::vector<RasterRequest> planned_;
   size_t plannedDone_ = 0;
   std::unordered_map<const Picture*, Misfit> misfits_;

@@ -11,9 +11,7 @@
 namespace penny {
 namespace {
 
-/// A texture size that any graphics driver allows.
-constexpr int kLongestTileSide = 4096;
-constexpr int kPixelsPerStrip = 300'000;
+constexpr int kPixelsPerStrip = 200'000;
 
 /// Passes on an exception from any of the jobs.
 void InParallel(size_t count, const auto& job) {
@@ -83,7 +81,7 @@ std::vector<RasterTile> Rasterize(std::span<const RasterRequest> requests) {
   for (size_t index = 0; index < tiles.size(); ++index) CutIntoStrips(tiles[index], index, strips);
   InParallel(strips.size(), [&](size_t index) {
     RasterTile& tile = tiles[strips[index].tile];
-    tile.strips[strips[index].index] = Paint(requests[tile.request], tile, strips[index]);
+    tile.strips[strips[index].index] = PackedBitmap(Paint(requests[tile.request], tile, strips[index]));
   });
   return tiles;
 }

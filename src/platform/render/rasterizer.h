@@ -3,10 +3,13 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/packed_bitmap.h"
 #include "platform/render/picture.h"
 #include "platform/render/renderer.h"
 
 namespace penny {
+
+inline constexpr int kLongestTileSide = 2048;
 
 struct RasterRequest {
   const Picture* picture = nullptr;
@@ -23,7 +26,7 @@ struct RasterTile {
   /// One pixel more on every side, so that filtering finds the neighbouring tile's pixels, or transparency.
   PixelSize size{};
   /// The pixels from the top down, in as many strips as were worth painting side by side.
-  std::vector<Bitmap> strips;
+  std::vector<PackedBitmap> strips;
 };
 
 /// Works out the bounds of the pictures on all cores, so that later calls of `Bounds` cost nothing.

@@ -6,10 +6,10 @@ namespace penny {
 
 std::optional<PixelSize> Skyline::Place(PixelSize size) {
   std::optional<PixelSize> best;
-  for (auto start = steps_.begin(); start != steps_.end() && start->x + size.x <= size_.x; ++start) {
+  for (auto start = steps_.begin(); start != steps_.end() && start->x + size.x <= side_; ++start) {
     int top = 0;
     for (auto step = start; step != steps_.end() && step->x < start->x + size.x; ++step) top = std::max(top, step->y);
-    if (top + size.y <= size_.y && (!best || top < best->y)) best = {start->x, top};
+    if (top + size.y <= side_ && (!best || top < best->y)) best = {start->x, top};
   }
   if (!best) return best;
 

@@ -7,18 +7,17 @@
 
 namespace penny {
 
-/// Packs rectangles into a larger one in the order they come, each as near the top as it will go.
+/// Packs rectangles into a square in the order they come, each as near the top as it will go.
 class Skyline {
  public:
-  explicit Skyline(PixelSize size) : size_(size) {}
+  explicit Skyline(int side) : side_(side) {}
 
-  PixelSize Size() const { return size_; }
   /// The top left corner of the room taken, if there is any.
   std::optional<PixelSize> Place(PixelSize size);
 
  private:
-  PixelSize size_;
-  /// Where each level stretch starts, left to right, and how deep it is filled there.
+  int side_;
+  /// Where each level stretch starts, left to right, and how deep the square is filled there.
   std::vector<PixelSize> steps_{{0, 0}};
 };
 
