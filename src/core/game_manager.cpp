@@ -6,6 +6,7 @@
 #include "core/level_end_screen.h"
 #include "core/player_options.h"
 #include "core/retention.h"
+#include "meta/key_registry.h"
 #include "platform/base/random.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scenes.h"
@@ -36,6 +37,9 @@ void GameManager::OnLoad(const Data& values) {
     values["levelOrder"].Fail("there must be a first level, and a scene for each level below MaxLevelCount");
   }
   if (levelOrderTest->empty()) levelOrderTest = levelOrder;
+  for (const Data& skin : values.Optional("unlockableSkins").OneOrMany()) {
+    Service<KeyRegistry>().Grant(skin.Text(), KeyRegistry::Kind::Skin, "skin offer '" + skin.Text() + "'", skin);
+  }
 }
 
 void GameManager::OnCreate() {

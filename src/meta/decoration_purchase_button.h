@@ -38,7 +38,7 @@ class DecorationPurchaseButton : public ShopButton {
   Field<bool> animateOnSelect{this, "animateOnSelect", true};
   OptionalRef<Particles> starParticles{this, "starParticles"};
 
-  Field<Art> rewardedBG{this, "rewardedBG", Art::Named("ui/kit#violet")};
+  Field<Art> rewardedBG{this, "rewardedBG", Art::Named("ui/kit#blue")};
   Field<Art> normalBG{this, "normalBG", Art::Named("ui/kit#white")};
   Ref<Shine> shine{this, "shine"};
   /// The row of `rewardedBars`, a mark for each video.

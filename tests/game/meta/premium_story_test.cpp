@@ -44,7 +44,7 @@ TEST_F(PremiumStory, IsPlayedSceneBySceneAndStartsOverUnpaidAfterARestart) {
 
   WinAndGoOn();
   EXPECT_EQ(GameManager::Coins(), 250);
-  EXPECT_EQ(TextOf("txtChapterStoryEnd"), "Story complete!");
+  EXPECT_EQ(TextOf("chapterTitle/label"), "Story complete!");
   Restart();
   EXPECT_FALSE(GameManager::Instance->AnyVipAvailable());
 }
