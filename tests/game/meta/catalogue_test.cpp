@@ -25,7 +25,8 @@ std::map<std::string, const Tile*> TilesBy(std::string (*keyOf)(const Tile&)) {
 }
 
 auto ItemTiles() {
-  return TilesBy<DecorationPurchaseButton>([](const auto& tile) { return *tile.item_prefix + std::to_string(tile.id); });
+  return TilesBy<DecorationPurchaseButton>(
+      [](const auto& tile) { return *tile.item_prefix + std::to_string(tile.id); });
 }
 auto SkinTiles() {
   return TilesBy<SkinPurchaseButton>([](const auto& tile) { return *tile.SkinName; });
@@ -57,7 +58,8 @@ TEST_F(Catalogue, NoTwoScenesShareAKeyAndEveryExclusiveRewardHasItsTile) {
       if (reward->exclusiveRewardType == ExclusiveRewardType::Skin) {
         EXPECT_TRUE(skins.contains(id) && skins.at(id)->isExclusive) << name;
       } else {
-        EXPECT_TRUE(items.contains(id) && items.at(id)->isExclusive && *items.at(id)->sprite == *reward->sprite) << name;
+        EXPECT_TRUE(items.contains(id) && items.at(id)->isExclusive && *items.at(id)->sprite == *reward->sprite)
+            << name;
       }
     }
   }
@@ -69,7 +71,7 @@ TEST_F(Catalogue, ContentThatWouldShareAKeyFailsAtLoadWithBothNames) {
   };
   const std::string pet = "exclusiveRewardType: pet, typeStr: X, sprite: home/pets#cat";
   const std::vector<Case> cases = {
-      {"a: {ExclusiveReward: {id: Chef, " + pet + "}}", "exclusive reward 'Chef'", "skin 'Chef'"},
+      {"a: {ExclusiveReward: {id: Normal, " + pet + "}}", "reward 'Normal'", "skin 'Normal'"},
       {"a: {ExclusiveReward: {id: sofa1, exclusiveRewardType: skin, typeStr: X}}", "reward 'sofa1'", "'benchSofa'"},
       {"a: {ExclusiveReward: {id: vip91, " + pet + "}}", "reward 'vip91'", "scene 1 of story 9"},
       {"a: {use: shop/skin_tile, with: {skin: Coins}}", "skin 'Coins'", "the game's own progress"},
