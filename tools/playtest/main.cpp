@@ -32,6 +32,7 @@ void Declare(CLI::App& app, Options& options) {
       ->expected(0, 1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app.add_option("--seed", options.play.game.seed, "The seed of the game's random numbers");
+  app.add_flag("--teaser", options.play.playsTeaser, "After a win, go on into the teaser of the premium story");
   app.add_option("--think", options.think, "Seconds before each pick: 0, or 0.7 for a --sheet without --trace");
   app.add_option("--content", options.play.game.fixtures, "A folder to lay over the shipped content")
       ->check(CLI::ExistingDirectory)

@@ -7,8 +7,10 @@
 #include "core/game_manager.h"
 #include "core/level/sub_level.h"
 #include "core/level_end_screen.h"
+#include "core/rate_screen.h"
 #include "harness/offered_choices.h"
 #include "meta/offer_screen.h"
+#include "meta/vip_level_screen.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -61,10 +63,20 @@ class Playthrough : public Trackable {
     if (moment.frame % kFramesBetweenInspections == 0 && !moment.isCovered) {
       for (const std::string& fault : inspector_.InspectScene()) Report(fault);
     }
+    if (request_.playsTeaser && result_.ending == Ending::Success) RunTeaser();
     const bool goesOn = !isOver_ && !IsOutOfTime() && Harness::SceneName() == request_.scene;
     if (goesOn && !DismissInterruption()) moment.pickAhead = TryToPick();
     if (request_.watch) request_.watch(game_, moment);
     return goesOn;
+  }
+
+  void RunTeaser() {
+    if (Screens().levelEndScreen->node->IsActive()) {
+      Screens().levelEndScreen->Hide();
+      Screens().rateScreen->node->SetActive(false);
+      GameManager::CurrentLevelObject()->CheckOutVIPLevel();
+    }
+    isOver_ = Screens().vipLevelScreen->node->IsActive();
   }
 
   static bool IsCovered() {

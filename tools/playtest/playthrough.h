@@ -44,6 +44,8 @@ struct PlayRequest {
   HarnessOptions game;
   /// How long choices stay on offer before the pick.
   Seconds thinkingTime{};
+  /// A win goes straight on into the teaser, and the run ends at the offer of the premium story.
+  bool playsTeaser = false;
   /// Asked, once `picks` are used up, about each further offer: the choices, the skip button or a continue. It may
   /// pick nothing.
   std::function<std::optional<std::string>(const Picks& made, const Picks& offered)> improvise;

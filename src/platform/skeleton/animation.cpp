@@ -6,6 +6,9 @@
 namespace penny {
 namespace {
 
+/// Keeps the end of a lap and the start of the next apart in time.
+constexpr float kSeam = 1e-4F;
+
 Vec2 PointOf(const Track::Key& key) { return {key.time, key.value}; }
 
 }  // namespace
@@ -49,15 +52,17 @@ void Animation::Inherit(const Animation& other, int repeat) {
     for (int i = 0; i < repeat; ++i) {
       for (Track::Key key : source.keys) {
         key.time = key.time * stretch + lap * static_cast<float>(i);
-        // Where one lap ends and the next begins, one key serves both.
-        if (!track.keys.empty() && key.time <= track.keys.back().time + 1e-4F) track.keys.pop_back();
+        if (!track.keys.empty() && key.time < track.keys.back().time + kSeam) {
+          if (key.value == track.keys.back().value) continue;  // a cycle: one key serves both laps
+          key.time = track.keys.back().time + kSeam;
+        }
         track.keys.push_back(key);
       }
     }
   }
   for (int i = 0; i < repeat; ++i) {
     for (Sway sway : other.sways) {
-      sway.from = sway.from * stretch + lap * static_cast<float>(i) + (i > 0 ? 1e-5F : 0);
+      sway.from = sway.from * stretch + lap * static_cast<float>(i) + (i > 0 ? kSeam : 0);
       sway.to = sway.to * stretch + lap * static_cast<float>(i);
       sways.push_back(sway);
     }
