@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/boot.h"
@@ -188,12 +189,18 @@ bool Harness::FinishAd() {
   return true;
 }
 
+bool Harness::LogLine::IsFault() const {
+  constexpr std::array kRoutine{"Tapped:", "Ads toggled:", "Analytics toggled:", "Set full consent."};
+  return level == LogLevel::Error &&
+         std::ranges::none_of(kRoutine, [this](const char* start) { return message.starts_with(start); });
+}
+
 const std::vector<Harness::LogLine>& Harness::Logged() const { return machine_->log; }
 
 std::vector<std::string> Harness::Errors() const {
   std::vector<std::string> errors;
-  for (const auto& [level, message] : Logged()) {
-    if (level == LogLevel::Error) errors.push_back(message);
+  for (const LogLine& line : Logged()) {
+    if (line.level == LogLevel::Error) errors.push_back(line.message);
   }
   return errors;
 }

@@ -45,7 +45,7 @@ class Harness {
 
   /// Starts as the executable does, and runs the first frame of the splash.
   void Launch();
-  /// Starts as a returning player, and runs until `scene` has had its first frame.
+  /// Starts as `penny --scene` does, and runs until `scene` has had its first frame.
   void LaunchInto(const std::string& scene);
   /// Quits and starts a new engine on the same store, `later` on the wall clock. Nothing is launched yet.
   void Restart(Seconds later = 1min);
@@ -95,6 +95,9 @@ class Harness {
   struct LogLine {
     LogLevel level;
     std::string message;
+
+    /// An error, other than the notes that the game writes at that level in the normal course of play.
+    bool IsFault() const;
   };
   const std::vector<LogLine>& Logged() const;
   std::vector<std::string> Errors() const;

@@ -191,8 +191,8 @@ class Playthrough : public Trackable {
 
   void ReportLoggedErrors() {
     for (; logLinesRead_ < game_.Logged().size(); ++logLinesRead_) {
-      const auto& [level, message] = game_.Logged()[logLinesRead_];
-      if (level == LogLevel::Error) Report(message);
+      const Harness::LogLine& line = game_.Logged()[logLinesRead_];
+      if (line.IsFault()) Report(line.message);
     }
   }
 

@@ -37,9 +37,12 @@ std::vector<Moment> MomentsToChooseFrom(PlayRequest request, const SheetOptions&
 /// Each pick starts the count anew, so that an outcome is seen at the same points however it was reached.
 std::vector<Moment> Every(double interval, const std::vector<Moment>& moments) {
   std::vector<Moment> chosen;
-  for (const Moment& moment : moments) {
+  for (size_t index = 0; index < moments.size(); ++index) {
+    const Moment& moment = moments[index];
     const bool isDue = chosen.empty() || moment.time + kTimeTolerance >= chosen.back().time + interval;
-    if (isDue || !moment.pickAhead.empty() || &moment == &moments.back()) chosen.push_back(moment);
+    // The punch line is the last thing seen before the run ends or an offer covers it.
+    const bool isLastSeen = index + 1 == moments.size() || moments[index + 1].frame != moment.frame + 1;
+    if (isDue || isLastSeen || !moment.pickAhead.empty()) chosen.push_back(moment);
   }
   return chosen;
 }
