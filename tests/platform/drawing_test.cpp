@@ -7,6 +7,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "support/fake_display.h"
 #include "support/test_engine.h"
 
 namespace penny {
@@ -27,20 +28,6 @@ struct SparePicture final : Component {
   Field<Art> picture{this, "picture"};
 };
 REGISTER_COMPONENT(SparePicture);
-
-/// Keeps no pixels, and has whatever size a test gives it.
-struct FakeDisplay final : Display {
-  struct BlankTexture final : Texture {
-    void Write(PixelSize /*corner*/, const Bitmap& /*bitmap*/) override {}
-  };
-
-  PixelSize Size() const override { return size; }
-  std::unique_ptr<Texture> CreateTexture(PixelSize /*size*/) override { return std::make_unique<BlankTexture>(); }
-  void Clear() override {}
-  void DrawTriangles(const Texture&, std::span<const Vertex>, std::span<const int>) override {}
-
-  PixelSize size{540, 960};
-};
 
 std::vector<std::string> DrawnNodes(DrawList& list) {
   list.Build();
