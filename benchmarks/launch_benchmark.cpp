@@ -43,7 +43,7 @@ void LaunchToLobby(benchmark::State& state) {
     }
     state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - began).count());
 
-    std::this_thread::sleep_for(2s);  // until the music is decoded, too
+    std::this_thread::sleep_for(2s);  // the first frames belong in the peak
     kill(game, SIGTERM);
     rusage usage{};
     wait4(game, nullptr, 0, &usage);

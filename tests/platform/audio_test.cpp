@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
-#include <thread>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -51,10 +50,12 @@ TEST(AudioSourceTest, BadSoundsFailAtLoad) {
   const std::string whole = ReadFile(PENNY_CONTENT_DIR "/sounds/Siren.ogg");
   TestEngine engine(
       {{"sounds/Text.ogg", "la la la"}, {"sounds/Empty.ogg", ""}, {"sounds/Cut.ogg", whole.substr(0, 5000)}});
-  for (const std::string name : {"Text", "Empty", "Cut", "Sirne"}) {
-    const std::string message = ContentErrorOf([&] { engine.Load("speaker:\n  AudioSource: " + name); });
-    EXPECT_THAT(message, testing::AllOf(HasSubstr("test.yaml:2: "), HasSubstr(name)));
+  for (const std::string name : {"Text", "Empty", "Cut"}) {
+    EXPECT_THAT(ContentErrorOf([&] { engine.Load("speaker: {AudioSource: " + name + "}"); }),
+                HasSubstr(name + ".ogg:1: "));
   }
+  EXPECT_THAT(ContentErrorOf([&] { engine.Load("speaker:\n  AudioSource: Sirne"); }),
+              HasSubstr("test.yaml:2: unknown"));
 }
 
 /// The real mixer, rendering to memory.
@@ -68,16 +69,20 @@ struct OpenAlTest : testing::Test {
     source = &engine.Find<AudioSource>("speaker");
   }
 
-  std::vector<float> Render(Seconds duration) const {
-    std::vector<float> samples(static_cast<size_t>(duration.count() * kRate));
-    alcRenderSamplesSOFT(device, samples.data(), static_cast<int>(samples.size()));
+  /// With a frame's update of the output before each hundredth of a second.
+  std::vector<float> Render(Seconds duration) {
+    constexpr int kBlock = kRate / 100;
+    std::vector<float> samples(std::lround(duration.count() * 100) * kBlock);
+    for (size_t at = 0; at < samples.size(); at += kBlock) {
+      output.Update();
+      alcRenderSamplesSOFT(device, &samples[at], kBlock);
+    }
     return samples;
   }
 
   /// The mean level of the next fifth of a second, after the mixer's own short fades.
   float Loudness() {
     engine.Step();
-    output.Update();
     Render(0.05s);
     const auto samples = Render(0.2s);
     const auto add = [](float sum, float sample) { return sum + std::abs(sample); };
@@ -141,9 +146,15 @@ TEST_F(OpenAlTest, APauseHoldsSoundsWhereTheyAre) {
   EXPECT_LT(Loudness(), kSilence);
 }
 
-TEST_F(OpenAlTest, ALongClipStartsOnceItIsDecodedInTheBackground) {
-  source->PlayOneShot(AudioClip::Load(Data().WithText("Music")));
-  for (int waits = 0; waits < 3000 && Loudness() < kSilence; ++waits) std::this_thread::sleep_for(10ms);
+TEST_F(OpenAlTest, ALoopRepeatsWithoutAGapAndSurvivesAStall) {
+  source->loop = true;
+  source->Play();
+  const auto samples = Render(source->clip->Length() * 2 + 0.5s);
+  const auto period = std::lround(source->clip->Length().count() * kRate);
+  for (int at = kRate / 10; at < kRate / 10 + period; ++at) ASSERT_NEAR(samples[at], samples[at + period], 0.01) << at;
+
+  std::vector<float> unattended(5 * kRate);
+  alcRenderSamplesSOFT(device, unattended.data(), 5 * kRate);
   EXPECT_GT(Loudness(), kSilence);
 }
 

@@ -3,19 +3,86 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <deque>
+
+#include "platform/audio/sound_reader.h"
+
 namespace penny {
 namespace {
 
-/// Longer clips, such as the music, would stall a frame while they are decoded.
-constexpr Seconds kLongestDecodedAtOnce = 3s;
-
-ALint StateOf(ALuint source) {
-  ALint state = 0;
-  alGetSourcei(source, AL_SOURCE_STATE, &state);
-  return state;
-}
+/// Together, long enough to play on through a slow scene load.
+constexpr Seconds kStretch = 0.25s;
+constexpr size_t kStretchesAhead = 6;
 
 }  // namespace
+
+/// One voice: a source with a queue of the next few stretches of its clip.
+class OpenAlOutput::Stream {
+ public:
+  explicit Stream(const Voice& voice) : reader_(voice.clip.Path()) {
+    alGenSources(1, &source_);
+    Adjust(voice);
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+  ~Stream() {
+    alDeleteSources(1, &source_);
+    for (const ALuint buffer : queue_) alDeleteBuffers(1, &buffer);
+  }
+
+  bool IgnoresPause() const { return voice_.ignoresPause; }
+
+  void Adjust(const Voice& voice) {
+    voice_ = voice;
+    alSourcef(source_, AL_GAIN, voice.gain);
+    alSourcef(source_, AL_PITCH, voice.pitch);
+  }
+
+  void Hold() const { alSourcePause(source_); }
+
+  /// False once the clip has been heard to its end.
+  bool PlayOn() {
+    // Asked first: a source that ran dry after the queue was cleared would start again from a played stretch.
+    const bool playing = Get(AL_SOURCE_STATE) == AL_PLAYING;
+    DropPlayed();
+    // Two a frame at most, which spreads the decoding out and still outruns the slowest frame rate.
+    for (int i = 0; i < 2 && queue_.size() < kStretchesAhead; ++i) QueueStretch();
+    if (queue_.empty()) return false;
+    if (!playing) alSourcePlay(source_);
+    return true;
+  }
+
+ private:
+  ALint Get(ALenum property) const {
+    ALint value = 0;
+    alGetSourcei(source_, property, &value);
+    return value;
+  }
+
+  void DropPlayed() {
+    for (int count = Get(AL_BUFFERS_PROCESSED); count > 0; --count) {
+      alSourceUnqueueBuffers(source_, 1, &queue_.front());
+      alDeleteBuffers(1, &queue_.front());
+      queue_.pop_front();
+    }
+  }
+
+  void QueueStretch() {
+    const std::vector<int16_t> samples = reader_.Read(kStretch, voice_.loop);
+    if (samples.empty() || source_ == 0) return;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, reader_.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), reader_.Rate());
+    alSourceQueueBuffers(source_, 1, &buffer);
+    queue_.push_back(buffer);
+  }
+
+  Voice voice_;
+  SoundReader reader_;
+  ALuint source_ = 0;  // stays 0 when hundreds are playing already
+  std::deque<ALuint> queue_;
+};
 
 OpenAlOutput::OpenAlOutput() : OpenAlOutput(alcOpenDevice(nullptr), {}) {}
 
@@ -28,9 +95,8 @@ OpenAlOutput::OpenAlOutput(ALCdevice* device, std::vector<int> attributes) : dev
 }
 
 OpenAlOutput::~OpenAlOutput() {
+  streams_.clear();
   if (HasDevice()) {
-    for (const auto& [id, source] : sources_) alDeleteSources(1, &source.name);
-    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
   }
@@ -38,34 +104,17 @@ OpenAlOutput::~OpenAlOutput() {
 }
 
 void OpenAlOutput::Start(const Voice& voice) {
-  if (!HasDevice()) return;
-  ALuint name = 0;
-  alGenSources(1, &name);
-  if (name == 0) return;  // hundreds are playing already
-  sources_[voice.id] = {voice.clip, voice.ignoresPause, name};
-  Adjust(voice);
-  Update();
+  if (HasDevice()) streams_.emplace(voice.id, std::make_unique<Stream>(voice));
 }
 
 void OpenAlOutput::Adjust(const Voice& voice) {
-  const auto source = sources_.find(voice.id);
-  if (source == sources_.end()) return;
-  alSourcef(source->second.name, AL_GAIN, voice.gain);
-  alSourcef(source->second.name, AL_PITCH, voice.pitch);
-  alSourcei(source->second.name, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+  if (const auto stream = streams_.find(voice.id); stream != streams_.end()) stream->second->Adjust(voice);
 }
 
-void OpenAlOutput::Stop(const Voice& voice) {
-  if (const auto source = sources_.extract(voice.id)) alDeleteSources(1, &source.mapped().name);
-}
+void OpenAlOutput::Stop(const Voice& voice) { streams_.erase(voice.id); }
 
 void OpenAlOutput::SetVolume(float volume) {
   if (HasDevice()) alListenerf(AL_GAIN, volume);
-}
-
-void OpenAlOutput::SetPaused(bool paused) {
-  paused_ = paused;
-  Update();
 }
 
 void OpenAlOutput::SetSuspended(bool suspended) {
@@ -74,38 +123,12 @@ void OpenAlOutput::SetSuspended(bool suspended) {
 }
 
 void OpenAlOutput::Update() {
-  std::erase_if(sources_, [](const auto& entry) {
-    const bool ended = StateOf(entry.second.name) == AL_STOPPED;
-    if (ended) alDeleteSources(1, &entry.second.name);
-    return ended;
+  std::erase_if(streams_, [this](const auto& entry) {
+    Stream& stream = *entry.second;
+    if (!suspended_ && (!paused_ || stream.IgnoresPause())) return !stream.PlayOn();
+    stream.Hold();
+    return false;
   });
-  for (const auto& [id, source] : sources_) {
-    const ALint state = StateOf(source.name);
-    if (suspended_ || (paused_ && !source.ignoresPause)) {
-      if (state == AL_PLAYING) alSourcePause(source.name);
-    } else if (state == AL_PAUSED) {
-      alSourcePlay(source.name);
-    } else if (const ALuint buffer = state == AL_INITIAL ? BufferOf(source.clip) : 0) {
-      alSourcei(source.name, AL_BUFFER, static_cast<ALint>(buffer));
-      alSourcePlay(source.name);
-    }
-  }
-}
-
-unsigned OpenAlOutput::BufferOf(AudioClip clip) {
-  Buffer& buffer = buffers_[clip];
-  if (buffer.name != 0) return buffer.name;
-  if (!buffer.decoding.valid()) {
-    const auto when = clip.Length() > kLongestDecodedAtOnce ? std::launch::async : std::launch::deferred;
-    buffer.decoding = std::async(when, [clip] { return clip.ReadSamples(); });
-  }
-  if (buffer.decoding.wait_for(0s) == std::future_status::timeout) return 0;
-
-  const Samples samples = buffer.decoding.get();
-  alGenBuffers(1, &buffer.name);
-  alBufferData(buffer.name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-               static_cast<ALsizei>(samples.values.size() * sizeof(int16_t)), samples.rate);
-  return buffer.name;
 }
 
 }  // namespace penny

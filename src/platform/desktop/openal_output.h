@@ -2,15 +2,15 @@
 
 #include <AL/alc.h>
 
-#include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
 
 namespace penny {
 
-/// Sound through OpenAL. Without a device it is silent.
+/// Sound through OpenAL, decoded as it plays so that none is held in memory. Without a device it is silent.
 class OpenAlOutput final : public AudioOutput {
  public:
   /// On the system's default device.
@@ -27,31 +27,19 @@ class OpenAlOutput final : public AudioOutput {
   void Adjust(const Voice& voice) override;
   void Stop(const Voice& voice) override;
   void SetVolume(float volume) override;
-  void SetPaused(bool paused) override;
+  void SetPaused(bool paused) override { paused_ = paused; }
 
   /// Holds every voice without exception, while the game itself stands still.
   void SetSuspended(bool suspended);
-  /// Once a frame: starts the voices whose clips have been decoded meanwhile, and frees those that have ended.
+  /// Once a frame: starts, holds and feeds the voices, and frees those that have ended.
   void Update();
 
  private:
-  struct Buffer {
-    std::future<Samples> decoding;
-    unsigned name = 0;  // 0 until the clip is decoded
-  };
-  struct Source {
-    AudioClip clip;
-    bool ignoresPause = false;
-    unsigned name = 0;
-  };
-
-  /// 0 while the clip is being decoded.
-  unsigned BufferOf(AudioClip clip);
+  class Stream;
 
   ALCdevice* device_;
   ALCcontext* context_ = nullptr;
-  std::map<AudioClip, Buffer> buffers_;
-  std::map<uint64_t, Source> sources_;
+  std::map<uint64_t, std::unique_ptr<Stream>> streams_;
   bool paused_ = false;
   bool suspended_ = false;
 };
