@@ -24,7 +24,7 @@ size_t BytesOf(const std::vector<Atlas::Tile>& tiles) {
 Atlas::Atlas(Display& display) : display_(display), pageRoom_(kPageSide) {
 #ifdef M_MMAP_THRESHOLD
   // Once it has freed a texture, glibc would hoard blocks up to that size in every thread, and grow with each load.
-  constexpr int kReturnedBlockBytes = 1 << 20;
+  constexpr int kReturnedBlockBytes = 2 << 20;
   mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
   mallopt(M_TRIM_THRESHOLD, kReturnedBlockBytes);
 #endif
@@ -90,9 +90,10 @@ void Atlas::KeepOnly(const std::unordered_set<const Picture*>& wanted) {
       for (Tile& tile : raster.tiles) tile.placement.reset();
     }
   }
-  textures_.clear();
-  textureBytes_ = 0;
-  page_ = nullptr;
+  // Every scene needs a page, and a new one is slow to come by.
+  std::erase_if(textures_, [this](const auto& texture) { return texture.get() != page_; });
+  textureBytes_ = textures_.size() * sizeof(uint32_t) * kPageSide * kPageSide;
+  pageRoom_ = Skyline(kPageSide);
 }
 
 }  // namespace penny
