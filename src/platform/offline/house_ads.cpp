@@ -2,7 +2,6 @@
 
 #include "platform/offline/ad_screen.h"
 #include "platform/render/text.h"
-#include "platform/scene/builder.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -11,11 +10,6 @@
 namespace penny {
 
 REGISTER_COMPONENT(HouseAds);
-
-HouseAds& HouseAds::Get() {
-  if (!instance_) Instantiate("ads/layer");
-  return *instance_;
-}
 
 HouseAds::HouseAds() {
   Expose("ReportClick", &HouseAds::ReportClick);

@@ -15,8 +15,7 @@ class Text;
 /// All that the offline mediation shows: the piece `ads/layer`, which lies over every scene.
 class HouseAds final : public Component {
  public:
-  /// Made on first use.
-  static HouseAds& Get();
+  static HouseAds& Get() { return *instance_; }
 
   HouseAds();
 

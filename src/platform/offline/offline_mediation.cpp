@@ -37,8 +37,6 @@ void OfflineMediation::Initialize() {
     return;
   }
   if (std::exchange(starting_, true)) return;
-  // Made now, with the first scene, so that no ad has to be built in the middle of play.
-  HouseAds::Get();
   Service<SdkQueue>().Post(
       [this] {
         configuration_ = {.consentDialogState = ReadConsentDialogState()};

@@ -3,6 +3,7 @@
 #include "platform/offline/offline_analytics.h"
 #include "platform/offline/offline_mediation.h"
 #include "platform/offline/offline_settings.h"
+#include "platform/scene/builder.h"
 
 namespace penny {
 
@@ -19,6 +20,9 @@ void ProvideOfflineSdks() {
   services.Provide<SocialEvents>(Service<OfflineSocialEvents>());
   services.Provide<Attribution>(Service<OfflineAttribution>());
   services.Provide<AnalyticsSwitch>(Service<OfflineAnalyticsSwitch>());
+
+  // Ahead of the first scene, whose load then rasterises their art.
+  Instantiate("ads/layer");
 }
 
 }  // namespace penny
