@@ -71,7 +71,12 @@ void AdsManager::ShowInterstitial() {
   if (Sdk().Interstitial().IsReady() && GameManager::IsInterstitialAvailable()) Sdk().Interstitial().Show();
 }
 
-void AdsManager::ShowRewardedAd(RewardType type) { ShowRewardedAd(type, this, {}); }
+void AdsManager::ShowRewardedAd(RewardType type) {
+  // A skip is for this level, not for one that is loaded by the time of the reward.
+  const Trackable* requester = this;
+  if (type == RewardType::skip) requester = GameManager::CurrentLevelObject();
+  ShowRewardedAd(type, requester, {});
+}
 
 void AdsManager::ShowRewardedAd(RewardType type, const Trackable* requester, Callback callback) {
   type_ = type;
@@ -110,10 +115,12 @@ void AdsManager::ShowBanner() { Sdk().Banner().SetVisible(true); }
 void AdsManager::HideBanner() { Sdk().Banner().SetVisible(false); }
 
 void AdsManager::ShowMrec() {
+  mrecShown_ = true;
   if (CrossPromotion* plugIn = Sdk().CrossPromo()) plugIn->Show(kMrecPlacement);
 }
 
 void AdsManager::HideMrec() {
+  mrecShown_ = false;
   if (CrossPromotion* plugIn = Sdk().CrossPromo()) plugIn->Hide();
 }
 

@@ -30,6 +30,7 @@ class AdsManager final : public Component {
   /// The cross-promotion rectangle.
   void ShowMrec();
   void HideMrec();
+  bool IsMrecShown() const { return mrecShown_; }
 
  private:
   void OnCreate() override;
@@ -47,6 +48,7 @@ class AdsManager final : public Component {
   Callback rewardedCallback_;
   /// Load failures in a row, of either format.
   int retryAttempt_ = 0;
+  bool mrecShown_ = false;
 };
 
 }  // namespace penny

@@ -86,6 +86,7 @@ void ConsentSettings::ShowPage(int page) {
   page3_->SetActive(page == 3);
   page4_->SetActive(page == 4);
   AudioListener::SetPaused(true);
+  if (!node->IsActiveSelf()) mrecWasShown_ = AdsManager::instance->IsMrecShown();
   AdsManager::instance->HideMrec();
   ShowHeaderButton(false);
   node->SetActive(true);
@@ -129,8 +130,8 @@ void ConsentSettings::ConfirmPartialConsent() {
 }
 
 void ConsentSettings::Close() {
-  // On a first launch level 1 is behind the dialog, and the rectangle would hang over the story.
-  if (GameManager::CurrentLevelObject() == nullptr) AdsManager::instance->ShowMrec();
+  // Where the rectangle was hidden, it would now hang over a story or over the switches of the settings.
+  if (mrecWasShown_) AdsManager::instance->ShowMrec();
   AdsManager::instance->ShowBanner();
   AudioListener::SetPaused(false);
   node->SetActive(false);

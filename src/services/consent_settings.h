@@ -49,6 +49,7 @@ class ConsentSettings final : public Component {
   /// The switches as they stood when page 3 was accepted.
   bool analyticsChecked_ = true;
   bool adsChecked_ = true;
+  bool mrecWasShown_ = false;
 };
 
 }  // namespace penny

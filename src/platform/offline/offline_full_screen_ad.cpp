@@ -63,7 +63,7 @@ void OfflineFullScreenAd::ReportLater(const Event<>& event, const std::string& n
 }
 
 std::string OfflineFullScreenAd::Status() const {
-  return fmt::format("{}, shown {} times\n{} failed loads, {} failed showings", IsReady() ? "ready" : "not ready",
+  return fmt::format("{}, showings: {}\nFailed loads: {}, failed showings: {}", IsReady() ? "ready" : "not ready",
                      timesShown_, loadFailures_, displayFailures_);
 }
 
