@@ -1,5 +1,7 @@
 #include "services/consent_settings.h"
 
+#include <utility>
+
 #include "core/custom_toggle.h"
 #include "core/game_manager.h"
 #include "platform/audio/audio_listener.h"
@@ -72,8 +74,14 @@ void ConsentSettings::OnActivate() {
   adsToggle_->toggled.Subscribe(this, AdsToggled);
 }
 
-// Every frame, because each scene that loads behind the dialog brings the banner back.
-void ConsentSettings::OnUpdate() { AdsManager::instance->HideBanner(); }
+// Every frame, because a scene or a screen that comes up behind the dialog brings the ads back.
+void ConsentSettings::OnUpdate() { HideAds(); }
+
+void ConsentSettings::HideAds() {
+  if (AdsManager::instance->IsMrecShown()) mrecWasShown_ = true;
+  AdsManager::instance->HideMrec();
+  AdsManager::instance->HideBanner();
+}
 
 void ConsentSettings::OnDeactivate() {
   if (analyticsToggle_) analyticsToggle_->toggled.Unsubscribe(this);
@@ -86,8 +94,7 @@ void ConsentSettings::ShowPage(int page) {
   page3_->SetActive(page == 3);
   page4_->SetActive(page == 4);
   AudioListener::SetPaused(true);
-  if (!node->IsActiveSelf()) mrecWasShown_ = AdsManager::instance->IsMrecShown();
-  AdsManager::instance->HideMrec();
+  HideAds();
   ShowHeaderButton(false);
   node->SetActive(true);
 }
@@ -131,7 +138,7 @@ void ConsentSettings::ConfirmPartialConsent() {
 
 void ConsentSettings::Close() {
   // Where the rectangle was hidden, it would now hang over a story or over the switches of the settings.
-  if (mrecWasShown_) AdsManager::instance->ShowMrec();
+  if (std::exchange(mrecWasShown_, false)) AdsManager::instance->ShowMrec();
   AdsManager::instance->ShowBanner();
   AudioListener::SetPaused(false);
   node->SetActive(false);

@@ -30,6 +30,7 @@ class ConsentSettings final : public Component {
   static void AnalyticsToggled(bool newValue);
   void AcceptSwitches();
   void ConfirmPartialConsent();
+  void HideAds();
   void Close();
 
   Ref<Node> page1_{this, "page1"};
