@@ -53,10 +53,12 @@ void Character::MoveToXY(Place to, Callback callBack) {
 
 void Character::RunTo(Place to, Callback callBack) {
   PlayFootsteps(runSpeed_ / moveSpeed_);
-  tween::MoveX(this, to.position.x, TimeTo(to.position, runSpeed_)).Linear().OnComplete([callBack = std::move(callBack)] {
-    if (callBack) callBack();
-    StopFootsteps();
-  });
+  tween::MoveX(this, to.position.x, TimeTo(to.position, runSpeed_))
+      .Linear()
+      .OnComplete([callBack = std::move(callBack)] {
+        if (callBack) callBack();
+        StopFootsteps();
+      });
 }
 
 void Character::RunBack() { RunTo(Vec3(startPosition, 0)); }
@@ -69,12 +71,14 @@ Seconds Character::SetOff(Vec3 to) {
 
 Seconds Character::TimeTo(Vec3 to, float speed) const { return Seconds(Length(to - node->Position()) / speed); }
 
-Seconds Character::Throw(NodeArg object, Place to, float power, int numJumps, Seconds time, bool withMask, Callback callBack) {
+Seconds Character::Throw(NodeArg object, Place to, float power, int numJumps, Seconds time, bool withMask,
+                         Callback callBack) {
   const char* animation = withMask ? "scenario01/Throw_maskedEmpty" : "scenario01/Throw_01";
   return StartThrow(animation, {&*object, to.position, power, numJumps, time, std::move(callBack)});
 }
 
-Seconds Character::ThrowTemp(NodeArg object, Place to, float power, int numJumps, Seconds time, bool /*withMask*/, Callback callBack) {
+Seconds Character::ThrowTemp(NodeArg object, Place to, float power, int numJumps, Seconds time, bool /*withMask*/,
+                             Callback callBack) {
   return StartThrow("scenario01/Throw2", {&*object, to.position, power, numJumps, time, std::move(callBack)});
 }
 

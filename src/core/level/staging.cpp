@@ -45,15 +45,21 @@ Skeleton& SkeletonOf(NodeArg actor) {
   return heroine != nullptr ? *heroine->skeletonAnimator : Within<Skeleton>(actor, "skeleton");
 }
 
-Seconds PlayLooping(NodeArg actor, std::string_view animation, float timeScale) { return Play(actor, animation, true, timeScale); }
-Seconds PlayOnce(NodeArg actor, std::string_view animation, float timeScale) { return Play(actor, animation, false, timeScale); }
+Seconds PlayLooping(NodeArg actor, std::string_view animation, float timeScale) {
+  return Play(actor, animation, true, timeScale);
+}
+Seconds PlayOnce(NodeArg actor, std::string_view animation, float timeScale) {
+  return Play(actor, animation, false, timeScale);
+}
 Seconds AnimationOf(NodeArg actor) { return SkeletonExtensions::WaitForAnimationComplation(SkeletonOf(actor)); }
 
 void Wear(NodeArg actor, std::string_view skin) {
   if (SkeletonOf(actor).SetSkin(skin)) SkeletonOf(actor).SetToSetupPose();
 }
 
-Seconds Say(NodeArg speaker, const std::string& key, Seconds hold) { return SayLiterally(speaker, Strings::Get(key), hold); }
+Seconds Say(NodeArg speaker, const std::string& key, Seconds hold) {
+  return SayLiterally(speaker, Strings::Get(key), hold);
+}
 
 Seconds SayLiterally(NodeArg speaker, const std::string& text, Seconds hold) {
   BubbleOf(speaker).Talk(text, hold);

@@ -50,7 +50,8 @@ class SubLevel : public Component, protected AnimationNames {
   /// True if a video's reward that arrives now is the pick; false when the player has picked something else since.
   static bool ClaimVideoReward();
 
-  static constexpr auto SetAnimationState = SkeletonExtensions::SetAnimationState;  // NOLINT(readability-identifier-naming)
+  static constexpr auto SetAnimationState =
+      SkeletonExtensions::SetAnimationState;  // NOLINT(readability-identifier-naming)
   /// Both take a scene's index, or -1 for the group in use.
   void HighlightChoices(int subLevel);
   void StopHighlights(int subLevel);
@@ -94,7 +95,9 @@ class SubLevel : public Component, protected AnimationNames {
   Choice Answer(std::string key, auto outcome) { return {.answerKey = std::move(key), .onPick = Call(outcome)}; }
   /// Costs a video, whose reward calls `VideoRewardChoice` and then the outcome, if there is one.
   static Choice ForVideo(Art picture) { return {.picture = picture, .isRewarded = true}; }
-  Choice ForVideo(Art picture, auto outcome) { return {.picture = picture, .onPick = Call(outcome), .isRewarded = true}; }
+  Choice ForVideo(Art picture, auto outcome) {
+    return {.picture = picture, .onPick = Call(outcome), .isRewarded = true};
+  }
   /// Fills the slots from the left and shows the bar.
   void Offer(std::initializer_list<Choice> offered) const;
   static void HideBar();

@@ -50,18 +50,19 @@ SDL_Window* Open(const WindowOptions& options) {
     const int height = std::clamp(desktop.h - kTitleBar, std::min(kSmallestSize.y, size.y), size.y);
     size = {size.x * height / size.y, height};
   }
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) Fail("cannot open a window");
   if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
   return window;
 }
 
 /// Naming the driver keeps SDL from its software renderer, which cannot blend premultiplied colours.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (renderer == nullptr) Fail("cannot start OpenGL");
   return renderer;
 }
@@ -94,7 +95,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(const WindowOptions& options)
     : video_(options.offscreen),
       window_(Open(options), SDL_DestroyWindow),
-      renderer_(CreateRenderer(Handle()), SDL_DestroyRenderer) {}
+      renderer_(CreateRenderer(Handle(), !options.offscreen), SDL_DestroyRenderer) {}
 
 void Window::SetIcon(Art art) {
   const Box bounds = art.Bounds();
@@ -127,7 +128,9 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
   return fromMiddle / Vec2(Size()) * kScreenSize * Vec2(1, -1);
 }
 
-std::unique_ptr<Texture> Window::CreateTexture(PixelSize size) { return std::make_unique<SdlTexture>(renderer_.get(), size); }
+std::unique_ptr<Texture> Window::CreateTexture(PixelSize size) {
+  return std::make_unique<SdlTexture>(renderer_.get(), size);
+}
 
 void Window::Clear() {
   const PixelSize size = Size();
@@ -141,9 +144,9 @@ void Window::Clear() {
 
 void Window::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   const Vertex& first = vertices.front();
-  SDL_RenderGeometryRaw(renderer_.get(), static_cast<const SdlTexture&>(texture).Handle(), &first.position.x, sizeof(Vertex),
-                        reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex), &first.texturePoint.x,
-                        sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+  SDL_RenderGeometryRaw(renderer_.get(), static_cast<const SdlTexture&>(texture).Handle(), &first.position.x,
+                        sizeof(Vertex), reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
+                        &first.texturePoint.x, sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
                         static_cast<int>(indices.size()), sizeof(int));
 }
 

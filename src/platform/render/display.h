@@ -35,7 +35,8 @@ class Display {
   virtual std::unique_ptr<Texture> CreateTexture(PixelSize size) = 0;
   /// Begins a frame.
   virtual void Clear() = 0;
-  virtual void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  virtual void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices) = 0;
 };
 
 }  // namespace penny

@@ -47,7 +47,9 @@ class DrawList final : private Painter {
   const std::vector<const Node*>& Lost() const { return lost_; }
 
   /// In the picture's space; empty when the item is the whole picture.
-  std::span<const Vec2> PolygonOf(const DrawItem& item) const { return {points_.data() + item.firstPoint, item.pointCount}; }
+  std::span<const Vec2> PolygonOf(const DrawItem& item) const {
+    return {points_.data() + item.firstPoint, item.pointCount};
+  }
   /// Around what is drawn of the picture, in its own space.
   Box AreaOf(const DrawItem& item) const;
   /// Whether that area lies over a point of the screen.

@@ -49,7 +49,8 @@ void Text::Draw(Painter& painter) {
 
   // All outlines first, or each would bite into the letter before it.
   const Color fade{1, 1, 1, color->a};
-  for (const auto& letter : layout.letters) painter.Draw(letter.outline, corner * letter.placement, *outlineColor * fade);
+  for (const auto& letter : layout.letters)
+    painter.Draw(letter.outline, corner * letter.placement, *outlineColor * fade);
   for (const auto& letter : layout.letters) {
     painter.Draw(letter.art, corner * letter.placement, letter.color ? *letter.color * fade : *color);
   }

@@ -109,9 +109,7 @@ void Node::SetRotation(Vec3 degrees) {
 
 Vec3 Node::WorldScale() const { return Parent() != nullptr ? Parent()->WorldScale() * localScale : localScale; }
 
-Affine Node::ToWorld() const {
-  return FrameOf(this, Scales::AsTheyAre).Flat();
-}
+Affine Node::ToWorld() const { return FrameOf(this, Scales::AsTheyAre).Flat(); }
 
 void Node::SetUprightPose(Vec3 position, float scale) {
   TakePose(*this, Parent(), {Basis(scale != 0 ? scale : 1), position}, Vec3(scale));

@@ -22,7 +22,8 @@ class OneTapLevel final : public SubLevel {
 REGISTER_COMPONENT(OneTapLevel);
 
 std::string Level(const std::string& flags, const std::string& more = "") {
-  return fmt::format("win: {{Button: {{size: [2, 2], onClick: Win}}}}\nlevel:\n  OneTapLevel: {{{}}}\n  {}", flags, more);
+  return fmt::format("win: {{Button: {{size: [2, 2], onClick: Win}}}}\nlevel:\n  OneTapLevel: {{{}}}\n  {}", flags,
+                     more);
 }
 
 std::string LevelWithReward(const std::string& reward) {
@@ -47,7 +48,8 @@ Files Fixtures() {
   };
 }
 
-constexpr const char* kStory = "{id: 9, title: LOBBY_PETS, coverImage: home/windows#cabin, scenes: [StoryStart, StoryEnd]}";
+constexpr const char* kStory =
+    "{id: 9, title: LOBBY_PETS, coverImage: home/windows#cabin, scenes: [StoryStart, StoryEnd]}";
 
 }  // namespace
 

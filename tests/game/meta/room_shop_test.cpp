@@ -67,7 +67,8 @@ TEST_F(RoomShop, ADoubleTapChargesOnceAndNoFrameIsStoredHalfPaid) {
   Open("roomButton");
   std::set<std::pair<int, int>> stored;
   const Trackable watcher;
-  Service<FramePhases>().commit.Subscribe(&watcher, [&] { stored.emplace(Prefs::GetInt("Coins"), Prefs::GetInt("sofa2")); });
+  Service<FramePhases>().commit.Subscribe(&watcher,
+                                          [&] { stored.emplace(Prefs::GetInt("Coins"), Prefs::GetInt("sofa2")); });
   game.Step();
   TapTile("kittySofa");
   TapTile("kittySofa");
