@@ -82,7 +82,10 @@ void AnimationReader::ReadKeys(const Data& keys, const ChannelValues& constants,
       continue;
     }
     if (const Data* ease = key.Find("ease")) moment.ease = ReadEase(*ease);
-    if (key.Find("pose") != nullptr) std::copy_n(rig_.setupPose.begin(), rig_.SlotsBegin(), moment.pose.begin());
+    if (key.Find("pose") != nullptr) {
+      std::copy_n(rig_.setupPose.begin(), rig_.SlotsBegin(), moment.pose.begin());
+      moment.moves = true;
+    }
     for (const auto& [channel, value] : ReadValues(key, constants)) {
       moment.pose[channel] = value;
       moment.moves = moment.moves || !rig_.IsStepped(channel);
