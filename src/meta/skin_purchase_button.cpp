@@ -4,7 +4,6 @@
 #include "meta/key_registry.h"
 #include "meta/wardrobe.h"
 #include "platform/scene/registry.h"
-#include "platform/skeleton/skeleton.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "services/ads_manager.h"
@@ -22,7 +21,6 @@ void SkinPurchaseButton::OnLoad(const Data& values) {
 }
 
 void SkinPurchaseButton::OnFirstFrame() {
-  if (model->HasSkin(*SkinName)) model->SetSkin(*SkinName);
   if (*SkinName == Wardrobe::kNormal) Wardrobe::Add(SkinName);
   ShowPrice();
   if (IsOwned()) SetOwned();

@@ -6,8 +6,6 @@
 
 namespace penny {
 
-class Skeleton;
-
 /// A tile that sells one of Penny's skins, and dresses her in it once it is owned.
 class SkinPurchaseButton final : public ShopButton {
  public:
@@ -21,8 +19,6 @@ class SkinPurchaseButton final : public ShopButton {
 
   Field<std::string> SkinName{this, "SkinName"};  // NOLINT(readability-identifier-naming)
   Ref<Image> imgBG{this, "imgBG"};
-  /// The small Penny who shows the skin.
-  Ref<Skeleton> model{this, "model"};
 
   bool IsOwned() const override;
   bool IsCurrent() const;

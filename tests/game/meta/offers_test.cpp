@@ -29,6 +29,37 @@ class Offers : public MetaTest {
   }
 };
 
+TEST_F(Offers, TheExclusiveTheItemAndTheSkinFollowAFirstWinInTurn) {
+  Prefs::SetInt("NextSkinProgress", 68);
+  Prefs::SetInt("LastDisplayedSkinID", 99);
+  EnterLobby(0);
+  Win(5);
+
+  Await("exclusiveUnlockScreen");
+  EXPECT_EQ(SkinOf("animatedSprite"), "Princess");
+  WatchVideo("exclusiveUnlockScreen/claim");
+  EXPECT_EQ(Prefs::GetString("skin_current"), "Princess");
+  game.TapAt(ScreenPointOf(Harness::Get("exclusiveUnlockScreen/claim")));
+
+  Await("itemUnlockScreen");
+  const std::string offered = PictureIn("itemUnlockScreen/item");
+  WatchVideo("itemUnlockScreen/claim");
+
+  Await("skinUnlockScreen");
+  EXPECT_EQ(SkinOf("skinUnlockScreen/girl"), "Sporty");
+  WatchVideo("skinUnlockScreen/claim");
+  EXPECT_THAT(reported, ElementsAre("rv_complete exclusive_skin_reward", EndsWith("_reward_level"),
+                                    "rv_complete skin_reward_level"));
+
+  Restart();
+  EXPECT_EQ(SkinOf("home/girl"), "Sporty");
+  EXPECT_FALSE(Harness::IsShown("princess/txtPrice"));
+  const auto tiles = Harness::Get("shops").FindAllInChildren<DecorationPurchaseButton>();
+  const auto tile = std::ranges::find_if(tiles, [&](auto* t) { return *t->sprite && t->sprite->Name() == offered; });
+  ASSERT_NE(tile, tiles.end());
+  EXPECT_EQ(LabelOf((*tile)->node->name), "OWNED");
+}
+
 TEST_F(Offers, AnExclusivePetOrDecorationIsShownAndOwnedAndLeavesTheSkinAlone) {
   struct Case {
     int level;

@@ -22,6 +22,33 @@ TEST_F(SkinShop, ANewPlayerWearsNormalBeforeLevelOne) {
   EXPECT_FALSE(Prefs::HasKey("Chef"));
 }
 
+TEST_F(SkinShop, CoinsAndVideosBuySkinsWhichPennyKeepsOn) {
+  EnterLobby(500);
+  Open("skinsButton");
+  WatchVideo("pirate/btnSelect");
+  EXPECT_EQ(SkinOf("home/girl"), "Pirate");
+  EXPECT_EQ(*Harness::Get<Text>("detective/txtPrice").color, colors::kWhite);
+
+  TapTile("chef");
+  TapTile("chef");
+  EXPECT_EQ(GameManager::Coins(), 200);
+  EXPECT_THAT(reported, ElementsAre("rv_complete skin_reward", "currency_spent skin"));
+  EXPECT_EQ(ColorOf("chef"), colors::kYellow);
+  EXPECT_EQ(ColorOf("pirate"), colors::kWhite);
+  EXPECT_EQ(*Harness::Get<Text>("detective/txtPrice").color, colors::kRed);
+
+  const Skeleton& penny = Harness::Get<Skeleton>("home/girl");
+  EXPECT_EQ(penny.AnimationName(), AnimationNames::MAIN_VICTORY);
+  game.Run(penny.Duration() + 0.1s);
+  EXPECT_EQ(penny.AnimationName(), AnimationNames::MAIN_HAPPY_IDLE);
+
+  TapTile("detective");
+  EXPECT_TRUE(Harness::IsShown("outOfCoinsScreen"));
+  Restart();
+  EXPECT_EQ(SkinOf("home/girl"), "Chef");
+  EXPECT_FALSE(Harness::IsShown("pirate/txtPrice"));
+}
+
 TEST_F(SkinShop, AnExclusiveSkinOnlyShowsANotice) {
   EnterLobby(5000);
   Open("skinsButton");
