@@ -1,6 +1,7 @@
 #include "platform/render/presenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/art_survey.h"
 #include "platform/render/density.h"
@@ -121,7 +122,7 @@ void Presenter::RasterizeUnforeseen() {
     const Atlas::Raster* raster = atlas_.Nearest(request);
     const bool isUrgent = raster == nullptr || request.picture->kind == Picture::Kind::Glyph;
     if (isUrgent || (!IsPassable(raster->density, request.density) && PixelsOf(request) <= kMostPixelsToResize &&
-                     HasLastedAsMisfit(*request.picture))) {
+                     HasLastedAsMisfit(item.node, request, raster->density))) {
       AddUnlessServed(requests, request);
     }
   }
@@ -138,9 +139,12 @@ void Presenter::RasterizeUnforeseen() {
   Rasterize(requests);
 }
 
-bool Presenter::HasLastedAsMisfit(const Picture& picture) {
-  Misfit& misfit = misfits_.try_emplace(&picture, Misfit{frame_}).first->second;
+bool Presenter::HasLastedAsMisfit(const Node* node, const RasterRequest& request, float densityAtHand) {
+  Misfit& misfit = misfits_.try_emplace({node, request.picture}, Misfit{frame_, frame_, request.density}).first->second;
+  // What keeps dwindling, like a spark, is not worth a smaller raster.
+  if (request.density < densityAtHand && std::abs(request.density / misfit.density - 1) > 0.001F) misfit.since = frame_;
   misfit.last = frame_;
+  misfit.density = request.density;
   return purpose_ == Purpose::Stills || frame_ - misfit.since >= kFramesToSettle;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/batcher.h"
@@ -39,9 +39,10 @@ class Presenter final : public ScenePreparer, public Trackable {
   const Statistics& Stats() const { return stats_; }
 
  private:
-  /// How long a picture has been shown at a size that none of its rasters suits.
+  /// For how many frames a node has shown a picture at a size that none of its rasters suits.
   struct Misfit {
     int64_t since = 0, last = 0;
+    float density = 0;
   };
 
   RasterRequest RequestFor(Art art, float magnification) const;
@@ -50,7 +51,7 @@ class Presenter final : public ScenePreparer, public Trackable {
   bool HasSharp(const RasterRequest& request);
   void FollowDisplaySize();
   void RasterizeUnforeseen();
-  bool HasLastedAsMisfit(const Picture& picture);
+  bool HasLastedAsMisfit(const Node* node, const RasterRequest& request, float densityAtHand);
 
   Display& display_;
   Purpose purpose_;
@@ -68,7 +69,7 @@ class Presenter final : public ScenePreparer, public Trackable {
   std::unordered_set<const Picture*> wanted_;
   std::vector<RasterRequest> planned_;
   size_t plannedDone_ = 0;
-  std::unordered_map<const Picture*, Misfit> misfits_;
+  std::map<std::pair<const Node*, const Picture*>, Misfit> misfits_;
 };
 
 }  // namespace penny
