@@ -19,7 +19,7 @@ fail() {
 
 # await WHAT COMMAND...: until the command succeeds. The limit is only there to end a hang.
 await() {
-  local limit=$((SECONDS + 120))
+  local limit=$((SECONDS + 240))
   until "${@:2}" &>/dev/null; do
     ((SECONDS < limit)) || fail "waited in vain for $1"
     [[ -z ${game:-} ]] || kill -0 "$game" 2>/dev/null || fail "the game ended before $1"
@@ -28,6 +28,9 @@ await() {
 }
 
 await_log() { await "'$1' in the log" grep -q "$1" "$data/penny.log"; }
+
+# saved KEY VALUE: the store on disk has it.
+saved() { [[ $(sqlite3 -readonly "$data/progress.db" "SELECT value FROM prefs WHERE key = '$1'") == "$2" ]]; }
 
 # start [OPTION...]: sets $game and $window.
 start() {

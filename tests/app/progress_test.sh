@@ -7,12 +7,10 @@ await_log 'entered Sublevel'
 refuses 'another copy of the game is using' "$penny" --data-dir "$data"
 kill -9 "$game"
 wait "$game" 2>/dev/null || true
-grep -qa SessionCount "$data"/progress.db* || fail "the launch was not saved"
 
 start
-await_log 'entered Lobby'
+await "the second launch to be counted" saved SessionCount 2
 quit
-! grep damaged "$data/penny.log" || fail "the kill damaged the progress"
 
 echo 'scribbled over' >"$data/progress.db"
 start

@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A backup or a database browser may hold the file for a moment.
+constexpr int kBusyMilliseconds = 500;
+
 struct SqlError : std::runtime_error {
   explicit SqlError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
   /// A plain error means that the file has other tables than ours.
@@ -94,6 +97,7 @@ void SqliteStore::Open() {
   const int opened = sqlite3_open(path_.c_str(), &database);
   database_.reset(database);
   Check(opened);
+  sqlite3_busy_timeout(database, kBusyMilliseconds);
   if (sqlite3_db_readonly(database, "main") == 1) throw SqlError(SQLITE_READONLY);
 
   // Until the file is known to be sound, closing it must not fold the write-ahead log into it.
