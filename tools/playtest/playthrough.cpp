@@ -115,7 +115,7 @@ class Playthrough : public Trackable {
   /// The pick for which a tap was queued, if any.
   std::string TryToPick() {
     if (!PlannedPick()) Improvise();
-    const std::string pick = PlannedPick().value_or("");
+    std::string pick = PlannedPick().value_or("");
     Node* target = pick.empty() ? nullptr : TargetOf(pick);
     if (target == nullptr) {
       offeredSince_.reset();

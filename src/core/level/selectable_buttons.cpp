@@ -80,8 +80,8 @@ void SelectableButtons::Hide() {
   for (int id = 0; id < kSlotCount; ++id) {
     Slot(id).Clear();
     Slot(id).node->SetActive(false);
+    callbacks_.at(id) = nullptr;
   }
-  callbacks_ = {};
   tween::Kill(node);
   node->localScale = Vec3(0);
   node->SetActive(false);

@@ -39,6 +39,7 @@ Language UnifyChineseLanguageDesignations(Language language) {
 
 std::vector<std::string> LanguageNames() {
   std::vector<std::string> names;
+  names.reserve(kLanguageCount);
   for (int number = 0; number < kLanguageCount; ++number) names.emplace_back(NameOf(static_cast<Language>(number)));
   return names;
 }
