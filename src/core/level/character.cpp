@@ -1,5 +1,6 @@
 #include "core/level/character.h"
 
+#include "core/level/animation_names.h"
 #include "core/level/staging.h"
 #include "platform/scene/registry.h"
 #include "platform/store/prefs.h"
@@ -36,6 +37,12 @@ void Character::WalkTo(Place position, Seconds time, bool withSound) {
   if (!withSound) return;
   PlayFootsteps();
   walk.OnComplete(StopFootsteps);
+}
+
+Seconds Character::SneakTo(Place position, Seconds time) {
+  PlayLooping(this, AnimationNames::SCARED_WALK, 2);
+  WalkTo(position, time, true);
+  return time;
 }
 
 void Character::StopWalking() {

@@ -6,7 +6,7 @@
 
 namespace penny {
 
-/// The heroine of a level, and the moves that levels share. None of the walks sets an animation.
+/// The heroine of a level, and the moves that levels share. Of the walks, only `SneakTo` sets an animation.
 class Character final : public Component {
  public:
   Character() { Expose("RunBack", &Character::RunBack); }
@@ -26,6 +26,8 @@ class Character final : public Component {
   void StopTalking();
 
   void WalkTo(Place position, Seconds time, bool withSound);
+  /// Hurries there on tiptoe, with footsteps. Returns `time`, to be awaited.
+  Seconds SneakTo(Place position, Seconds time);
   void StopWalking();
   /// Along x only, at walking speed. Going left mirrors her from the way she stands.
   void MoveTo(Place to, Callback callBack = {});
