@@ -42,8 +42,8 @@ class Character final : public Component {
   Seconds ThrowTemp(NodeArg object, Place to, float power, int numJumps, Seconds time, bool withMask = false,
                     Callback callBack = {});
 
-  static constexpr auto SetAnimationState =
-      SkeletonExtensions::SetAnimationState;  // NOLINT(readability-identifier-naming)
+  // NOLINTNEXTLINE(readability-identifier-naming): it is called like a function
+  static constexpr auto SetAnimationState = SkeletonExtensions::SetAnimationState;
   /// Puts on the player's chosen skin. Without one, or with one that she lacks, she stays as she is.
   void ResetSkin();
 

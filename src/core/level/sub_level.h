@@ -50,8 +50,8 @@ class SubLevel : public Component, protected AnimationNames {
   /// True if a video's reward that arrives now is the pick; false when the player has picked something else since.
   static bool ClaimVideoReward();
 
-  static constexpr auto SetAnimationState =
-      SkeletonExtensions::SetAnimationState;  // NOLINT(readability-identifier-naming)
+  // NOLINTNEXTLINE(readability-identifier-naming): it is called like a function
+  static constexpr auto SetAnimationState = SkeletonExtensions::SetAnimationState;
   /// Both take a scene's index, or -1 for the group in use.
   void HighlightChoices(int subLevel);
   void StopHighlights(int subLevel);
