@@ -4,8 +4,9 @@
 // sanitizers, libraries stay loaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 
-// Fontconfig reaches its caches through offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Fontconfig reaches its caches through offsets, which the leak checker cannot follow. D-Bus, which SDL
+// loads, never frees the error it gets where there is no bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 #endif
