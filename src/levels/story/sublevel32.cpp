@@ -25,6 +25,7 @@ class Sublevel32 final : public SubLevel {
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
   Ref<Sprite> thunderRenderer{this, "thunderRenderer"};
+  Ref<Node> thunderclap{this, "thunderclap"};
   Ref<Particles> rain{this, "rain"};
 
   void Previous() override { Replay(&Sublevel32::Scene2StartSequence, &Sublevel32::Scene3StartSequence); }
@@ -183,7 +184,7 @@ class Sublevel32 final : public SubLevel {
 
   Sequence LightningCor() {
     Hush(character);
-    Show(thunderRenderer);
+    Show(thunderRenderer, thunderclap);
     tween::Fade(thunderRenderer, 0.7F, 0.2s);
     co_await 0.5s;
 
