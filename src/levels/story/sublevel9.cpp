@@ -1,0 +1,238 @@
+#include "core/level/script.h"
+
+namespace penny {
+namespace {
+
+/// The way home needs mending: a crack in the road, a fallen lamp post and a heap of garbage.
+class Sublevel9 final : public SubLevel {
+ public:
+  Sublevel9() {
+    Expose("WoodenLog", &Sublevel9::Pick<&Sublevel9::WoodenLogCor>);
+    Expose("Bucket", &Sublevel9::Pick<&Sublevel9::BucketCor>);
+    Expose("GarbageBin", &Sublevel9::Pick<&Sublevel9::GarbageBinCor>);
+    Expose("VacuumCleaner", &Sublevel9::Pick<&Sublevel9::VacuumCleanerCor>);
+  }
+
+ private:
+  Ref<Character> character{this, "character"};
+  Ref<Node> girlScene1WalkPosition{this, "girlScene1WalkPosition"};
+  Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
+  Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
+  Ref<Node> girlCrackDropPosition{this, "girlCrackDropPosition"};
+  Ref<Node> bucketCrackPosition{this, "bucketCrackPosition"};
+  Ref<Node> lifterDownPosition{this, "lifterDownPosition"};
+  Ref<Node> lampPostFixedPosition{this, "lampPostFixedPosition"};
+  Ref<Node> VacuumCleanerPosition{this, "VacuumCleanerPosition"};
+  Ref<Node> suckingPosition{this, "suckingPosition"};
+  Ref<Node> roadCrack{this, "roadCrack"};
+  Ref<Node> roadCrackFill{this, "roadCrackFill"};
+  Ref<Sprite> roadCrackFrontRenderer{this, "roadCrackFrontRenderer"};
+  Ref<Sprite> woodenLogRenderer{this, "woodenLogRenderer"};
+  Ref<Sprite> garbageBinRenderer{this, "garbageBinRenderer"};
+  Ref<Node> woodenLog{this, "woodenLog"};
+  Ref<Node> bucket{this, "bucket"};
+  Ref<Node> liquid{this, "liquid"};
+  Ref<Node> brokenPost{this, "brokenPost"};
+  Ref<Node> lifter{this, "lifter"};
+  Ref<Node> spellBook{this, "spellBook"};
+  Ref<Node> vacuumCleaner{this, "vacuumCleaner"};
+  Ref<Node> garbage{this, "garbage"};
+  Ref<Node> woodenLogLeftCrack{this, "woodenLogLeftCrack"};
+  Ref<Node> woodenLogRightCrack{this, "woodenLogRightCrack"};
+  Field<Art> spellBookSprite{this, "spellBookSprite"};
+  Field<Art> lifterSprite{this, "lifterSprite"};
+  Field<Art> woodenLogSmallCrackSprite{this, "woodenLogSmallCrackSprite"};
+  Field<Art> woodenLogBigCrackSprite{this, "woodenLogBigCrackSprite"};
+  Field<Art> garbageBinSprite{this, "garbageBinSprite"};
+  Field<Art> garbageBinFullSprite{this, "garbageBinFullSprite"};
+  Ref<Particles> magicParticlesOnItem{this, "magicParticlesOnItem"};
+  Ref<Particles> magicParticlesOnBook{this, "magicParticlesOnBook"};
+
+  template <auto Outcome>
+  void Pick() {
+    StopHighlights(-1);
+    Start(Outcome);
+  }
+
+  void Previous() override { Replay(&Sublevel9::StartSequenceScene2, &Sublevel9::StartSequenceScene3); }
+
+  static void PopUp(NodeArg prop, float scale) {
+    SetScale(prop, 0);
+    tween::Scale(prop, scale, 0.3s).Eased(Ease::OutBack);
+  }
+
+  static void PopAway(NodeArg prop) { tween::Scale(prop, 0, 0.3s).Eased(Ease::InBack); }
+
+  // Scene 1: the crack
+
+  void Scene1() override { character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1)); }
+
+  Sequence StartSequenceScene1() {
+    PlayLooping(character, MAIN_CURIOUS_IDLE);
+    co_await 0.1s;
+
+    Say(character, "Street_1_MAINGIRL_1", 2s);
+    co_await 1.5s;
+
+    HighlightChoices(0);
+  }
+
+  Sequence WoodenLogCor() {
+    PlaceAt(woodenLog, roadCrack);
+    PopUp(woodenLog, 1);
+    co_await 0.3s;
+
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await 1s;
+
+    PlayLooping(character, MAIN_WALK);
+    character->MoveTo(girlCrackDropPosition, Call(&Sublevel9::DropToCrackCor));
+  }
+
+  Sequence DropToCrackCor() {
+    woodenLogRenderer->sprite = *woodenLogSmallCrackSprite;
+    Detach(MainCamera());
+    PlayLooping(character, MAIN_CURIOUS_IDLE);
+    co_await 1s;
+
+    Say(character, "Street_1_MAINGIRL_2", 1s);
+    woodenLogRenderer->sprite = *woodenLogBigCrackSprite;
+    tween::MoveY(character, -0.3F, 0.15s).Relative();
+    PlayLooping(character, MAIN_AFRAID);
+    co_await 1s;
+
+    PlayClip(Clips::CartoonWhistleDown);
+    woodenLogRenderer->enabled = false;
+    Show(woodenLogLeftCrack, woodenLogRightCrack);
+    SetOrder(roadCrackFrontRenderer, 4);
+    PlayLooping(character, MAIN_ANGRY_IDLE);
+    tween::MoveY(character, -10, 0.5s).Relative();
+    co_await 0.5s;
+
+    MarkWrong();
+    Fail();
+  }
+
+  Sequence BucketCor() {
+    Show(liquid);
+    SetRotation(bucket, bucketCrackPosition->Rotation());
+    PlaceAt(bucket, bucketCrackPosition);
+    PopUp(bucket, 0.6F);
+    co_await 0.3s;
+
+    tween::Scale(roadCrackFill, 1, 1s);
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await 1s;
+
+    PopAway(bucket);
+    PlayLooping(character, MAIN_WALK);
+    character->MoveTo(girlScene2WalkPosition, Call(&Sublevel9::StartSequenceScene2));
+    co_await 0.5s;
+
+    MarkRightAndAdvance();
+  }
+
+  // Scene 2: the lamp post
+
+  Sequence StartSequenceScene2() {
+    PlayLooping(character, MAIN_ANGRY_IDLE);
+    Say(character, "Street_2_MAINGIRL_1", 2s);
+    co_await 1.5s;
+
+    Offer({Picture(spellBookSprite, &Sublevel9::SpellBookCor), Picture(lifterSprite, &Sublevel9::LifterCor)});
+  }
+
+  Sequence SpellBookCor() {
+    Say(character, "Street_2_MAINGIRL_2", 3s);
+    Show(spellBook);
+    PopUp(spellBook, 1);
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await NextFrame();
+
+    magicParticlesOnItem->Play();
+    magicParticlesOnBook->Play();
+    tween::Move(brokenPost, lampPostFixedPosition, 3s).Linear();
+    tween::Rotate(brokenPost, lampPostFixedPosition->Rotation(), 3s).Linear();
+    co_await 3s;
+
+    magicParticlesOnItem->Stop();
+    magicParticlesOnBook->Stop();
+    magicParticlesOnBook->Clear();
+    PopAway(spellBook);
+    co_await 0.3s;
+
+    HideBar();
+    MarkRightAndAdvance();
+    PlayLooping(character, MAIN_WALK);
+    character->MoveTo(girlScene3WalkPosition, Call(&Sublevel9::StartSequenceScene3));
+  }
+
+  Sequence LifterCor() {
+    const Vec3 lifterStart = PositionOf(lifter);
+    const Vec3 postStart = PositionOf(brokenPost);
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    Show(lifter);
+    tween::Move(lifter, lifterDownPosition, 3s).Linear();
+    co_await 3s;
+
+    Attach(brokenPost, lifter);
+    tween::Move(lifter, lifterStart, 3s).Linear();
+    co_await 0.2s;
+
+    tween::ShakeRotation(brokenPost, 1s, {.strength = {0, 0, 90}, .vibrato = 3}).Forever(Loop::Yoyo);
+    co_await 1s;
+
+    PlayLooping(character, MAIN_ANGRY_IDLE);
+    Detach(brokenPost);
+    tween::Kill(brokenPost);
+    tween::Move(brokenPost, postStart, 0.4s);
+    MarkWrong();
+    co_await 2s;
+
+    HideBar();
+    ShowContinue();
+  }
+
+  // Scene 3: the garbage
+
+  Sequence StartSequenceScene3() {
+    garbageBinRenderer->sprite = *garbageBinSprite;
+    PlayLooping(character, MAIN_ANGRY_IDLE);
+    Say(character, "Street_3_MAINGIRL_1", 2s);
+    co_await 1.5s;
+
+    HighlightChoices(2);
+  }
+
+  Sequence GarbageBinCor() {
+    garbageBinRenderer->sprite = *garbageBinFullSprite;
+    Say(character, "Street_3_MAINGIRL_2", 3s);
+    co_await 2s;
+
+    MarkWrong();
+    co_await 0.5s;
+
+    ShowContinue();
+  }
+
+  Sequence VacuumCleanerCor() {
+    PlaceAt(vacuumCleaner, VacuumCleanerPosition);
+    PopUp(vacuumCleaner, 1.2F);
+    co_await 0.5s;
+
+    tween::Move(garbage, suckingPosition, 2s).Eased(Ease::InExpo);
+    tween::Scale(garbage, 0, 2s).Eased(Ease::InExpo);
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await 3s;
+
+    MarkRight();
+    co_await 0.5s;
+
+    Success();
+  }
+};
+
+REGISTER_COMPONENT(Sublevel9);
+
+}  // namespace
+}  // namespace penny
