@@ -1,0 +1,59 @@
+// What the tables of outcomes cannot see in the two burglar levels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/level/sirens.h"
+#include "harness/harness.h"
+#include "platform/render/camera.h"
+
+namespace penny {
+namespace {
+
+TEST(Stakeout, EndsInTheSameStandOffWheneverItIsSkipped) {
+  // In the leap, in the bush, through the binoculars, and while the camera rides on the burglar.
+  for (const Seconds moment : {2.6s, 4.5s, 6.0s, 10.5s}) {
+    SCOPED_TRACE(moment.count());
+    Harness game;
+    game.LaunchInto("Sublevel3");
+    game.Run(moment);
+    game.Tap("tapToSkip");
+    game.Run(10s);
+
+    const Node& thief = Harness::Get("thief");
+    const Node& bush = Harness::Get("lane/bush");
+    EXPECT_NEAR(thief.Position().x, bush.Position().x - 1, 0.001);
+    EXPECT_NEAR(Camera::Main().node->Position().x, thief.Position().x + 4.5, 0.001);
+    EXPECT_EQ(bush.SortingOrder(), 0);
+    EXPECT_FALSE(Harness::IsShown("binocularScene"));
+    EXPECT_FALSE(Harness::IsShown("tapToSkip"));
+  }
+}
+
+TEST(Sirens, FlashEverWiderUpToALimitUntilStopped) {
+  Harness game;
+  game.LaunchInto("Sublevel3");
+  auto& sirens = Harness::Get<Sirens>("sirens");
+  const Node& red = Harness::Get("redSiren");
+  const auto widestIn = [&](int seconds) {
+    float widest = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      game.Step();
+      widest = std::max(widest, red.localScale.x);
+    }
+    return widest;
+  };
+
+  sirens.Play(2s);
+  EXPECT_NEAR(widestIn(1), 2.4, 0.15);
+  EXPECT_NEAR(widestIn(15), 6, 0.15);
+  EXPECT_EQ(*Harness::Get<AudioSource>("sirenSounds").volume, 1);
+
+  sirens.StopLights();
+  game.Run(1s);
+  EXPECT_NEAR(widestIn(2), 1, 0.001);
+}
+
+}  // namespace
+}  // namespace penny
