@@ -64,6 +64,7 @@ class Typesetter {
       pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
       Break(result_.fontSize);
     }
+    if (request_.align == Align::Center && !result_.overflows) Balance();
     const Owned<PangoLayoutIter, pango_layout_iter_free> iterator(pango_layout_get_iter(layout_.get()));
     do {
       AddRun(iterator.get());
@@ -90,10 +91,29 @@ class Typesetter {
   float Scale() const { return result_.fontSize / kGlyphSize; }
 
   void Break(float fontSize) {
-    // Enough slack that a box made to the measured size holds the same lines.
-    const Vec2 limit = request_.box + 0.5F;
     result_.fontSize = std::max(fontSize, 1.F);
-    if (request_.wrap && request_.box.x > 0) pango_layout_set_width(layout_.get(), ToPango(limit.x / Scale()));
+    if (request_.wrap && request_.box.x > 0) pango_layout_set_width(layout_.get(), ToPango(Limit().x / Scale()));
+    Measure();
+  }
+
+  /// Centred lines look best about equally long: narrows them as far as it can without making more of them.
+  void Balance() {
+    const int lines = pango_layout_get_line_count(layout_.get());
+    if (lines < 2 || pango_layout_get_width(layout_.get()) < 0) return;
+    int fits = pango_layout_get_width(layout_.get());
+    for (int step = fits / 4; step > ToPango(kGlyphSize / 4); step /= 2) {
+      pango_layout_set_width(layout_.get(), fits - step);
+      if (pango_layout_get_line_count(layout_.get()) == lines) fits -= step;
+    }
+    pango_layout_set_width(layout_.get(), fits);
+    Measure();
+  }
+
+  /// Enough slack that a box made to the measured size holds the same lines.
+  Vec2 Limit() const { return request_.box + 0.5F; }
+
+  void Measure() {
+    const Vec2 limit = Limit();
     PangoRectangle extents{};
     pango_layout_get_extents(layout_.get(), nullptr, &extents);
     left_ = extents.x;
