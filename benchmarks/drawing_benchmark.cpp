@@ -36,6 +36,7 @@ void ColdLoad(benchmark::State& state, const std::string& scene) {
   Capture capture({1080, 1920});
   Harness game;
   Launch(game, capture.Preparer(), scene == kLobby ? kFirstLevel : kLobby);
+  capture.Frame();  // as in play, the scene before has been on screen, and the driver has compiled its shaders
   for ([[maybe_unused]] auto run : state) Enter(game, capture.Preparer(), scene);
 }
 

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,9 +16,9 @@
 namespace penny {
 namespace {
 
-pid_t StartInTheLobby(const std::string& dataFolder) {
+pid_t StartTheGame(const std::string& dataFolder) {
   const std::string penny = std::filesystem::read_symlink("/proc/self/exe").replace_filename("penny");
-  const std::array<const char*, 6> arguments{"penny", "--scene", "Lobby", "--data-dir", dataFolder.c_str()};
+  const std::array<const char*, 4> arguments{"penny", "--data-dir", dataFolder.c_str()};
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   pid_t game = 0;
@@ -29,25 +28,31 @@ pid_t StartInTheLobby(const std::string& dataFolder) {
   return game;
 }
 
-/// The real executable, from its start until the lobby's art is ready, without the splash's deliberate wait.
+/// Not from `wait4`, whose figure for a spawned child starts at its parent's.
+double PeakMegabytes(pid_t process) {
+  const std::string status = ReadFile("/proc/" + std::to_string(process) + "/status");
+  const std::string label = "VmHWM:";
+  return std::stod(status.substr(status.find(label) + label.size())) / 1024;
+}
+
+/// The real executable, from its start to the lobby, through the splash.
 /// The budget is 1 s, and 200 MB in the default 540x960 window on software OpenGL.
 void LaunchToLobby(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     const TempFolder data;
     const std::string log = data.PathOf("penny.log");
     const auto began = std::chrono::steady_clock::now();
-    const pid_t game = StartInTheLobby(data.Path());
+    const pid_t game = StartTheGame(data.Path());
     while (!std::filesystem::exists(log) || ReadFile(log).find("entered Lobby") == std::string::npos) {
       if (waitpid(game, nullptr, WNOHANG) != 0) return state.SkipWithError("the game did not start");
       std::this_thread::sleep_for(2ms);
     }
     state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - began).count());
 
-    std::this_thread::sleep_for(2s);  // the first frames belong in the peak
+    std::this_thread::sleep_for(2s);  // the first level, which follows, belongs in the peak
+    state.counters["peak_MB"] = PeakMegabytes(game);
     kill(game, SIGTERM);
-    rusage usage{};
-    wait4(game, nullptr, 0, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    waitpid(game, nullptr, 0);
   }
 }
 BENCHMARK(LaunchToLobby)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -2,21 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "platform/content/data.h"
-#include "playtest/playthrough.h"
+#include "outcome_table.h"
 
 namespace penny {
 namespace {
-
-Picks Split(const std::string& list) {
-  Picks picks;
-  std::istringstream stream(list);
-  for (std::string pick; std::getline(stream >> std::ws, pick, ',');) picks.push_back(pick);
-  return picks;
-}
 
 std::string MarksAndEnding(const PlayResult& result) {
   std::vector<std::string> steps;
@@ -29,15 +18,13 @@ std::string MarksAndEnding(const PlayResult& result) {
 class Outcomes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Outcomes, AreAsTheTableSays) {
-  const std::string path = PENNY_TESTS_DIR "/game/outcomes/" + GetParam() + ".yaml";
-  ASSERT_TRUE(std::filesystem::exists(path)) << "every scene needs its table: " << path;
-  const Data table = Data::ParseFile(path);
-  ASSERT_FALSE(table.Entries().empty());
-  for (const auto& [picks, expected] : table.Entries()) {
-    SCOPED_TRACE("playtest " + GetParam() + " --trace --picks " + picks);
-    const PlayResult result = Play({.scene = GetParam(), .picks = Split(picks)});
-    EXPECT_EQ(result.picks, Split(picks));
-    EXPECT_EQ(MarksAndEnding(result), expected.Text());
+  const std::vector<ExpectedOutcome> table = OutcomeTable(GetParam());
+  ASSERT_FALSE(table.empty());
+  for (const auto& [picks, expected] : table) {
+    SCOPED_TRACE(fmt::format("playtest {} --trace --picks {}", GetParam(), fmt::join(picks, ",")));
+    const PlayResult result = Play({.scene = GetParam(), .picks = picks});
+    EXPECT_EQ(result.picks, picks);
+    EXPECT_EQ(MarksAndEnding(result), expected);
     for (const Finding& finding : result.findings) ADD_FAILURE() << finding.Describe();
   }
 }

@@ -28,10 +28,11 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::optional<std::string> Content::Find(const std::string& file) const {
+  if (const auto known = found_.find(file); known != found_.end()) return known->second;
   for (const std::string& root : roots_) {
     std::string path = (fs::path(root) / file).string();
     std::error_code unreadable;
-    if (fs::is_regular_file(path, unreadable)) return path;
+    if (fs::is_regular_file(path, unreadable)) return found_[file] = std::move(path);
   }
   return std::nullopt;
 }

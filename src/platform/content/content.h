@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/data.h"
@@ -30,6 +31,8 @@ class Content {
 
  private:
   std::vector<std::string> roots_;
+  /// A scene asks for the same few pieces hundreds of times.
+  mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace penny

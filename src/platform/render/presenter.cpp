@@ -74,6 +74,11 @@ float Presenter::Continue() {
   return count == left.size() ? 1 : static_cast<float>(plannedDone_) / static_cast<float>(planned_.size());
 }
 
+void Presenter::Finish() {
+  Rasterize(std::span(planned_).subspan(plannedDone_));
+  plannedDone_ = planned_.size();
+}
+
 void Presenter::Rasterize(std::span<const RasterRequest> requests) {
   if (requests.empty()) return;
   for (const RasterRequest& request : requests) stats_.rasterizedPixels += PixelsOf(request);
@@ -110,7 +115,7 @@ void Presenter::FollowDisplaySize() {
   artSize_ = displaySize_;
   atlas_.KeepOnly({});
   Plan(Service<World>().Root());
-  while (plannedDone_ < planned_.size()) Continue();
+  Finish();
 }
 
 void Presenter::RasterizeUnforeseen() {

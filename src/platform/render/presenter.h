@@ -33,6 +33,7 @@ class Presenter final : public ScenePreparer, public Trackable {
 
   void Begin(Node& scene) override;
   float Continue() override;
+  void Finish() override;
 
   /// Draws the world and the canvases as they are now.
   void Draw();

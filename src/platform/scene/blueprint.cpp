@@ -13,9 +13,16 @@ namespace {
 
 using Blueprints = std::vector<std::shared_ptr<const Blueprint>>;
 
+bool HasParameter(const Data& data) {
+  if (data.IsText()) return data.Text().starts_with('$');
+  if (data.IsList()) return std::ranges::any_of(data.Items(), HasParameter);
+  return std::ranges::any_of(data.Entries(), HasParameter, &Data::Map::value_type::second);
+}
+
 /// Replaces each `$name` value by that argument. An entry whose argument is empty is left out.
 Data Substitute(const Data& data, const Data& arguments) {
-  if (data.IsText() && data.Text().starts_with('$')) {
+  if (!HasParameter(data)) return data;
+  if (data.IsText()) {
     const std::string name = data.Text().substr(1);
     const Data* argument = arguments.Find(name);
     if (argument == nullptr) data.Fail(UnknownName("parameter", name, NamesOf(arguments.Entries())));
@@ -26,11 +33,10 @@ Data Substitute(const Data& data, const Data& arguments) {
     for (const Data& item : data.Items()) items.push_back(Substitute(item, arguments));
     return data.WithItems(std::move(items));
   }
-  if (!data.IsMap()) return data;
   Data::Map entries;
   for (const auto& [key, value] : data.Entries()) {
     Data result = Substitute(value, arguments);
-    if (key != "params" && (!result.IsEmpty() || value.IsEmpty())) entries.emplace_back(key, std::move(result));
+    if (!result.IsEmpty() || value.IsEmpty()) entries.emplace_back(key, std::move(result));
   }
   return data.WithEntries(std::move(entries));
 }
@@ -56,6 +62,7 @@ class BlueprintReader {
     }
     Data::Map properties;
     for (const auto& [key, value] : node.Entries()) {
+      if (key == "params" && !openPieces_.empty()) continue;
       const bool isComponent = std::isupper(static_cast<unsigned char>(key[0])) != 0;
       (isComponent ? blueprint.components : properties).emplace_back(key, value);
     }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/handle.h"
@@ -83,7 +85,7 @@ class Node final : public Trackable {
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = As<T>(*component)) return match;
     }
     return nullptr;
   }
@@ -116,6 +118,16 @@ class Node final : public Trackable {
 
  private:
   friend class World;
+
+  /// A failed `dynamic_cast` compares type names, which is most of the cost of a search.
+  template <class T>
+  static T* As(auto& component) {
+    if constexpr (std::is_final_v<T>) {
+      return &typeid(component) == &typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
 
   std::unique_ptr<Node> TakeFromParent();
   void KeepWorldPoseUnder(const Node& parent);

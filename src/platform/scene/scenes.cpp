@@ -61,16 +61,15 @@ void Scenes::ContinueLoading() {
   if (!request_) return;
   auto& preparer = Service<ScenePreparer>();
   float& progress = request_->load->progress;
-  // A full bar gets one frame on screen before the scene is swapped.
-  while (progress < 1) {
-    if (request_->built) {
-      progress = Lerp(kBuiltProgress, 1.F, preparer.Continue());
-    } else {
-      request_->built = BuildScene(FileOf(request_->buildIndex));
-      preparer.Begin(*request_->built);
-      progress = kBuiltProgress;
-    }
+  if (!request_->built) {
+    request_->built = BuildScene(FileOf(request_->buildIndex));
+    preparer.Begin(*request_->built);
+    progress = kBuiltProgress;
     if (!request_->inOneGo) return;
+    preparer.Finish();
+  } else if (progress < 1) {
+    progress = Lerp(kBuiltProgress, 1.F, preparer.Continue());
+    return;  // even a full bar gets its frame on screen
   }
   const std::unique_ptr<Request> finished = std::move(request_);
   activeIndex_ = finished->buildIndex;

@@ -20,6 +20,8 @@ class ScenePreparer {
   virtual void Begin(Node& /*scene*/) {}
   /// Does about a frame's share of the work, and returns how much of all of it is done: 1 at the end.
   virtual float Continue() { return 1; }
+  /// Does all the rest, which keeps more cores busy than doing it a share at a time.
+  virtual void Finish() {}
 };
 
 /// A scene on its way in.
