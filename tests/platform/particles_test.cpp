@@ -63,6 +63,7 @@ TEST(Particles, EveryReadyEffectShowsSomethingAndLeavesTheGamesRandomNumbersAlon
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
     engine.Load("effect: {use: fx/" + name + "}");
+    engine.Find<Particles>("effect").Play();
     engine.Run(0.4s);
     EXPECT_GT(engine.Find<Particles>("effect").Count(), 0U) << name;
   }
