@@ -124,7 +124,7 @@ void DecorationPurchaseButton::SetOwned() {
 void DecorationPurchaseButton::ShowStatus(const std::string& textKey) {
   imgResource->node->SetActive(false);
   txtPrice->text = Strings::Get(textKey);
-  txtPrice->color = colors::kWhite;
+  ColorPrice(true);
   // Nothing stands beside it any more.
   txtPrice->node->localPosition.x = 0;
 }

@@ -18,7 +18,12 @@ bool ShopButton::IsSoldForCoins() const { return !isRewarded && !isExclusive && 
 bool ShopButton::Purchaseable() const { return IsSoldForCoins() && GameManager::Coins() >= price; }
 
 void ShopButton::ResetTextColor() {
-  if (IsSoldForCoins()) txtPrice->color = Purchaseable() ? colors::kWhite : colors::kRed;
+  if (IsSoldForCoins()) ColorPrice(Purchaseable());
+}
+
+void ShopButton::ColorPrice(bool isInReach) {
+  txtPrice->color = isInReach ? colors::kWhite : colors::kRed;
+  txtPrice->outlineColor = isInReach ? colors::kInk : colors::kWhite;  // red on ink cannot be read
 }
 
 bool ShopButton::Pay(const std::string& item) const {

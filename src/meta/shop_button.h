@@ -38,6 +38,7 @@ class ShopButton : public Component, public IUnlockable {
   void ResetTextColor();
 
  protected:
+  void ColorPrice(bool isInReach);
   /// Takes the price, logging it as spent on `item`. With too few coins it offers more instead, and gives false.
   bool Pay(const std::string& item) const;
   /// Shows what it takes to get the thing: coins, a video or a level.

@@ -1,0 +1,252 @@
+#include "core/level/script.h"
+
+namespace penny {
+namespace {
+
+/// Jail: out of the cell, past the guard, and nobody gets left behind.
+class Sublevel13 final : public SubLevel {
+  Ref<Character> character{this, "character"};
+  Ref<Skeleton> black_man{this, "black_man"};
+  Ref<Skeleton> cop{this, "cop"};
+  Ref<Skeleton> racoon{this, "racoon"};
+  Ref<Node> girlOrigin{this, "girlOrigin"};
+  Ref<Node> food{this, "food"};
+  Ref<Node> jailDoorMainGirl{this, "jailDoorMainGirl"};
+  Ref<Node> jailDoorBlackGuy{this, "jailDoorBlackGuy"};
+  Ref<Node> scene2{this, "scene2"};
+  Field<Art> racoonSprite{this, "racoonSprite"};
+  Field<Art> shoeSprite{this, "shoeSprite"};
+  Field<Art> cardCopSprite{this, "cardCopSprite"};
+  Field<Art> statueSprite{this, "statueSprite"};
+  Field<Art> bookClipSprite{this, "bookClipSprite"};
+  Field<Art> oilSprite{this, "oilSprite"};
+  Field<Art> keySprite{this, "keySprite"};
+  Ref<Node> girlJailPosition{this, "girlJailPosition"};
+  Ref<Node> girlScene2WP{this, "girlScene2WP"};
+  Ref<Node> girlScene2Position{this, "girlScene2Position"};
+  Ref<Node> girlScene3WP{this, "girlScene3WP"};
+  Ref<Node> girlScene3Position{this, "girlScene3Position"};
+  Ref<Node> girlHidePosition{this, "girlHidePosition"};
+  Ref<Node> copWalkPosition{this, "copWalkPosition"};
+  Ref<Node> copStartPosition{this, "copStartPosition"};
+  Ref<Node> racoonWalkPosition{this, "racoonWalkPosition"};
+  Ref<Node> girlExitPosition{this, "girlExitPosition"};
+  Ref<Node> blackGuyExitPosition{this, "blackGuyExitPosition"};
+  Ref<Node> copScene3Position{this, "copScene3Position"};
+
+  void Previous() override { Replay(&Sublevel13::Scene2StartSequence, &Sublevel13::Scene3StartSequence); }
+  void VideoRewardChoice() override { Start(&Sublevel13::KeyCor); }
+
+  /// The camera ends up `lead` to her right.
+  void SneakRound(NodeArg waypoint, NodeArg end, float lead) {
+    tween::MoveX(MainCamera(), PositionOf(end).x + lead, 3s).Linear();
+    tween::Path(girlOrigin, {PositionOf(waypoint), PositionOf(end)}, 3s).Linear();
+  }
+
+  static Seconds SlideOpen(NodeArg door) {
+    PlayClip(Clips::PrisonDoor);
+    tween::MoveX(door, 5, 1s).Relative();
+    return 1.5s;
+  }
+
+  // Scene 1: her cell
+
+  void Scene1() override { Start(&Sublevel13::Scene1StartSequence); }
+
+  Sequence Scene1StartSequence() {
+    Attach(girlOrigin, scene2);
+    PlaceAt(girlOrigin, girlJailPosition);
+    PlayLooping(character, MAIN_AFRAID);
+    co_await 1s;
+    co_await Say(character, "Jail1_1_MAINGIRL_1", 2s);
+
+    Offer({Picture(racoonSprite, &Sublevel13::RacoonCor), Picture(shoeSprite, &Sublevel13::ShoeCor)});
+  }
+
+  Sequence RacoonCor() {
+    const Vec3 den = PositionOf(racoon);
+    co_await character->Throw(food, PositionOf(racoonWalkPosition) + Vec3(1, 0, 0), 5, 1, 0.4s);
+
+    PlayLooping(character, MAIN_AFRAID);
+    PlayClip(Clips::Racoon);
+    tween::Move(racoon, racoonWalkPosition, 3s).Linear();
+    co_await 3s;
+
+    Hide(food);
+    co_await PlayOnce(racoon, "eat");
+
+    TurnBack(racoon);
+    PlayLooping(racoon, "move");
+    tween::Move(racoon, den, 3s).Linear();
+    PlayLooping(character, MAIN_ANGRY_IDLE);
+    co_await 2s;
+
+    MarkWrong();
+    HideBar();
+    co_await 1s;
+
+    Fail();
+  }
+
+  Sequence ShoeCor() {
+    tween::Move(cop, copWalkPosition, 7.5s).Linear().OnComplete([this] { PlayLooping(cop, "idle"); });
+    co_await 2s;
+
+    PlayOnce(character, "Jail/2_catchtheKEY");
+    co_await (AnimationOf(character) * 2 / 3);
+
+    PlayClip(Clips::Woosh);
+    PlayLooping(cop, "walk_police_without_key");
+    co_await (AnimationOf(character) / 3);
+
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await 1s;
+
+    MarkRightAndAdvance();
+    HideBar();
+    co_await 1s;
+    co_await SlideOpen(jailDoorMainGirl);
+
+    SetOrder(jailDoorMainGirl, 9);
+    PlayLooping(character, SCARED_WALK, 2);
+    SneakRound(girlScene2WP, girlScene2Position, 3);
+    co_await 3s;
+
+    Start(&Sublevel13::Scene2StartSequence);
+  }
+
+  // Scene 2: the guard in the corridor
+
+  Sequence Scene2StartSequence() {
+    PlaceAt(girlOrigin, girlScene2Position);
+    TurnBack(cop);
+    PlayLooping(cop, "idle");
+    PlayLooping(character, MAIN_AFRAID);
+    co_await Say(character, "Jail1_2_MAINGIRL_1", 2s);
+
+    Offer({Picture(cardCopSprite, &Sublevel13::CardCopCor), Picture(statueSprite, &Sublevel13::StatueCor)});
+  }
+
+  Sequence CardCopCor() {
+    SetOrder(cop, 2);
+    PlayLooping(character, "Jail/3_walk");
+    tween::MoveX(girlOrigin, 2, 1s).Relative().Linear();
+    co_await 1s;
+
+    PlayOnce(character, "Jail/3_walk1");
+    co_await 0.1s;
+
+    PlayClip(Clips::WoodDrop);
+    TurnAround(cop);
+    PlayLooping(cop, "idle_angry");
+    co_await 1s;
+
+    MarkWrong();
+    HideBar();
+    co_await 1s;
+
+    ShowContinue();
+  }
+
+  Sequence StatueCor() {
+    SetOrder(character, 1);
+    PlayOnce(character, "Jail/3_hidebehindtheStatue");
+    co_await 1s;
+
+    TurnAround(cop);
+    PlayLooping(cop, "walk");
+    tween::Move(cop, copStartPosition, 7.5s).Linear();
+    co_await 3s;
+
+    MarkRightAndAdvance();
+    HideBar();
+    SetOrder(character, -1);
+    PlayLooping(character, SCARED_WALK, 2);
+    PlaceAt(girlOrigin, girlHidePosition);
+    co_await NextFrame{};
+
+    SetOrder(character, 1);
+    SneakRound(girlScene3WP, girlScene3Position, 2);
+    co_await 2s;
+
+    SetOrder(character, 11);
+    co_await 1s;
+
+    Start(&Sublevel13::Scene3StartSequence);
+  }
+
+  // Scene 3: the cellmate
+
+  Sequence Scene3StartSequence() {
+    PlaceAt(cop, copWalkPosition);
+    PlayLooping(character, MAIN_AFRAID);
+    co_await Say(character, "Jail1_3_MAINGIRL_1", 2s);
+
+    Offer({Picture(bookClipSprite, &Sublevel13::BookClipCor), Picture(oilSprite, &Sublevel13::OilCor),
+           ForVideo(keySprite)});
+  }
+
+  Sequence BookClipCor() {
+    PlaceAt(cop, copWalkPosition);
+    TurnBack(cop);
+    PlayLooping(character, "Jail/4_openthegate");
+    co_await (AnimationOf(character) / 2);
+
+    PlayLooping(cop, "walk_angry");
+    tween::Move(cop, copScene3Position, 2s).Linear();
+    co_await 2s;
+
+    PlayLooping(cop, "idle_angry");
+    PlayLooping(character, MAIN_AFRAID);
+    co_await 1s;
+
+    MarkWrong();
+    HideBar();
+    co_await 1s;
+
+    ShowContinue();
+  }
+
+  Sequence OilCor() {
+    Wear(black_man, "Blackguynaked");
+    co_await 0.2s;
+    co_await PlayOnce(black_man, "puttheoil");
+
+    PlayOnce(black_man, "slip");
+    co_await (AnimationOf(black_man) / 2);
+
+    SetOrder(jailDoorBlackGuy, 1);
+    co_await (AnimationOf(black_man) / 2);
+    co_await WalkOut("walk_oil");
+  }
+
+  Sequence KeyCor() {
+    co_await PlayLooping(character, "Jail/4_openkey");
+
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await SlideOpen(jailDoorBlackGuy);
+
+    SetOrder(jailDoorBlackGuy, 1);
+    co_await WalkOut("walk");
+  }
+
+  Sequence WalkOut(const char* hisWalk) {
+    TurnBack(black_man);
+    PlayLooping(black_man, hisWalk);
+    PlayLooping(character, MAIN_WALK);
+    tween::Move(girlOrigin, girlExitPosition, 3s).Linear();
+    tween::Move(black_man, blackGuyExitPosition, 3s).Linear();
+    co_await 1s;
+
+    MarkRight();
+    HideBar();
+    co_await 1s;
+
+    Success();
+  }
+};
+
+REGISTER_COMPONENT(Sublevel13);
+
+}  // namespace
+}  // namespace penny
