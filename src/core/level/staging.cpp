@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/level/character.h"
 #include "core/text/strings.h"
+#include "platform/tween/tween.h"
 
 namespace penny {
 namespace {
@@ -37,6 +38,22 @@ void TurnBack(NodeArg object) { object->SetRotation({0, 0, 0}); }
 void SetOrder(NodeArg object, int sortingOrder) { object->sortingOrder = sortingOrder; }
 void Attach(NodeArg object, NodeArg parent) { object->SetParent(&*parent); }
 void Detach(NodeArg object) { object->SetParent(nullptr); }
+
+Seconds Glide(NodeArg object, Place to, Seconds time) {
+  tween::Move(object, to, time).Linear();
+  return time;
+}
+
+Seconds PopTo(NodeArg object, float scale, Seconds time) {
+  tween::Scale(object, scale, time).Eased(Ease::OutBack);
+  return time;
+}
+
+Seconds PopAway(NodeArg object) {
+  constexpr Seconds kTime = 0.3s;
+  tween::Scale(object, 0, kTime).Eased(Ease::InBack);
+  return kTime;
+}
 
 Camera& MainCamera() { return Camera::Main(); }
 

@@ -41,6 +41,12 @@ void SetOrder(NodeArg object, int sortingOrder);
 void Attach(NodeArg object, NodeArg parent);
 void Detach(NodeArg object);
 
+/// At an even speed.
+Seconds Glide(NodeArg object, Place to, Seconds time);
+/// Grows with an overshoot, from the scale that it has.
+Seconds PopTo(NodeArg object, float scale, Seconds time = 0.3s);
+Seconds PopAway(NodeArg object);
+
 Camera& MainCamera();
 
 // Acting. The actor is the first skeleton on the node or below it; a Character stands for her skeleton.

@@ -82,6 +82,18 @@ class SubLevel : public Component, protected AnimationNames {
     Start(currentSublevel == 1 || scene3 == nullptr ? scene2 : scene3);
   }
 
+  // Objects that are tapped in the scene
+
+  /// Lets a `choice` of the scene file name the outcome. Called from the constructor.
+  void ExposeChoice(std::string name, auto outcome) {
+    Expose(std::move(name), [level = Handle(this), start = Call(outcome)] {
+      if (level) level->OnChoiceTapped();
+      start();
+    });
+  }
+  /// Ends the offer, before the outcome starts.
+  virtual void OnChoiceTapped() { StopHighlights(-1); }
+
   // The choice bar: `Offer({Picture(gunSprite, &Sublevel3::GunCor), ForVideo(pepperSprite)})`.
   // An outcome is a sequence to start or a method to call.
 

@@ -67,7 +67,7 @@ class Sublevel10 final : public SubLevel {
 
   Sequence Intro() {
     PlayFootsteps();
-    tween::Move(IntroGirlOrigin, girlIntroWalkPosition, 2s).Linear();
+    Glide(IntroGirlOrigin, girlIntroWalkPosition, 2s);
     co_await 1s;
 
     tween::Fade(black, 1, 1s);
@@ -113,7 +113,7 @@ class Sublevel10 final : public SubLevel {
     MarkRightAndAdvance();
     HideBar();
     PlayLooping(character, "scenario01/walk4");
-    tween::Move(MainCamera(), cameraScene2Position, 5s).Linear();
+    Glide(MainCamera(), cameraScene2Position, 5s);
     character->MoveToXY(girlScene2WalkPositionWaypoint, [this] { MeetAtTheTills(); });
   }
 
@@ -177,8 +177,7 @@ class Sublevel10 final : public SubLevel {
     co_await 0.2s;
 
     PlayLooping(karen, "scenario02/Idle_angry");
-    tween::Move(staff, staffWalkPosition, 1s).Linear();
-    co_await 1s;
+    co_await Glide(staff, staffWalkPosition, 1s);
 
     PlayLooping(staff, "scenario1/idle");
     Say(staffSpeechBubble, "Grocery1_2_GUARD_3", 3s);
@@ -203,8 +202,7 @@ class Sublevel10 final : public SubLevel {
 
     Show(manager);
     PlayLooping(manager, "scenario1/walk");
-    tween::Move(manager, managerWalkPosition, 2s).Linear();
-    co_await 2s;
+    co_await Glide(manager, managerWalkPosition, 2s);
 
     PlayLooping(manager, "scenario1/idle");
     Say(managerSpeechBubble, "Grocery1_2_MANAGER_5", 3s);

@@ -67,8 +67,7 @@ class Sublevel11 final : public SubLevel {
     co_await 0.5s;
 
     PlayClip(Clips::CartoonWhistleDown);
-    tween::Move(fatOrigin, sinkHole, 0.5s).Linear();
-    co_await 0.5s;
+    co_await Glide(fatOrigin, sinkHole, 0.5s);
 
     PlayClip(Clips::CartoonBoing);
     PlayLooping(fat, "hpy2");
@@ -99,17 +98,16 @@ class Sublevel11 final : public SubLevel {
     PlayLooping(character, MAIN_HAPPY_IDLE);
     const Vec3 parked = PositionOf(lifter);
     Show(lifter);
-    tween::Move(lifter, PositionOf(fatOrigin) + Vec3(0, 8, 0), 3s).Linear();
-    co_await 3s;
+    co_await Glide(lifter, PositionOf(fatOrigin) + Vec3(0, 8, 0), 3s);
 
     StopClips();
     PlayClip(Clips::Crane);
     Attach(fatOrigin, lifter);
-    tween::Move(lifter, parked, 3s).Linear();
+    Glide(lifter, parked, 3s);
     co_await 0.5s;
     co_await (PlayOnce(character, "Sc01/Push_wood") * 3 / 4);
 
-    tween::Move(sinkHoleLid, sinkHole, 0.2s).Linear();
+    Glide(sinkHoleLid, sinkHole, 0.2s);
     co_await (AnimationOf(character) / 4);
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
@@ -121,11 +119,10 @@ class Sublevel11 final : public SubLevel {
   void SinkTo(float depth, Seconds time) { tween::MoveY(fatOrigin, PositionOf(sinkHole).y - depth, time).Linear(); }
 
   Sequence ButterCor() {
-    tween::Scale(butter, 0.4F, 0.3s).Eased(Ease::OutBack);
-    co_await 0.3s;
+    co_await PopTo(butter, 0.4F);
 
     std::vector<Vec3> rim;
-    for (const auto& point : *butterMovementPath) rim.push_back(point->Position());
+    for (const auto& point : butterMovementPath) rim.push_back(point->Position());
     tween::Path(butter, rim, 1s).Linear().Forever(Loop::Yoyo);
     co_await 1s;
 

@@ -57,8 +57,8 @@ class Sublevel12 final : public SubLevel {
 
   /// She makes for `station`, and the thief for a point `lead` beyond it.
   void Chase(NodeArg station, Seconds herTime, float lead, Seconds hisTime) {
-    tween::Move(character, station, herTime).Linear();
-    tween::Move(thief, PositionOf(station) + Vec3(lead, 0, 0), hisTime).Linear();
+    Glide(character, station, herTime);
+    Glide(thief, PositionOf(station) + Vec3(lead, 0, 0), hisTime);
   }
 
   /// Both the prop and its landing place have travelled with the thief until now.
@@ -90,7 +90,7 @@ class Sublevel12 final : public SubLevel {
     co_await 0.5s;
 
     PlayLooping(thief, "04/afraid_walk");
-    tween::Move(thief, thiefScene1RunPosition, 1s).Linear();
+    Glide(thief, thiefScene1RunPosition, 1s);
     co_await 0.5s;
 
     PlayLooping(character, "idles/run");
@@ -127,7 +127,7 @@ class Sublevel12 final : public SubLevel {
 
   Sequence MagnetCor() {
     PlayLooping(character, MAIN_HAPPY_IDLE);
-    tween::Scale(magnet, 1, 0.3s).Eased(Ease::OutBack);
+    PopTo(magnet, 1);
     co_await 1s;
 
     for (const auto& nail : nails->Children()) {
@@ -166,18 +166,16 @@ class Sublevel12 final : public SubLevel {
 
   Sequence HammerCor() {
     Detach(MainCamera());
-    tween::Scale(hammer, 0.8F, 0.3s).Eased(Ease::OutBack);
-    co_await 0.3s;
+    co_await PopTo(hammer, 0.8F);
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
     for (const auto& nail : nails->Children()) co_await HammerFlat(*nail);
 
-    tween::Scale(hammer, 0, 0.3s).Eased(Ease::InBack);
+    PopAway(hammer);
     MarkRightAndAdvance();
     HideBar();
     PlayLooping(character, "idles/run");
-    tween::Move(character, DodgePoint(3), 1.5s).Linear();
-    co_await 1.5s;
+    co_await Glide(character, DodgePoint(3), 1.5s);
 
     co_await ChaseToTheOil();
 
@@ -192,7 +190,7 @@ class Sublevel12 final : public SubLevel {
     tween::Rotate(hammer, {0, 0, -15}, 0.1s);
     co_await 0.05s;
 
-    nail->Get<Sprite>()->sprite = *nailTopSprite;
+    nail->Get<Sprite>()->sprite = nailTopSprite;
     co_await 0.05s;
   }
 
@@ -286,10 +284,10 @@ class Sublevel12 final : public SubLevel {
   /// What a video's reward does once the nails are behind her. No choice asks for one there.
   Sequence GlueCor() {
     SetScale(glue, 0);
-    tween::Scale(glue, 1.5F, 0.3s).Eased(Ease::OutBack);
+    PopTo(glue, 1.5F);
     co_await 0.5s;
 
-    tween::Move(glass_shards, PositionOf(glassDropPosition) + Vec3(0, 3, 0), 1.5s).Linear();
+    Glide(glass_shards, PositionOf(glassDropPosition) + Vec3(0, 3, 0), 1.5s);
     for (const auto& shard : glass_shards->Children()) {
       tween::MoveLocal(*shard, Vec3(0), 1.5s).Linear();
       tween::RotateLocal(*shard, Vec3(0), 1.5s).Linear();

@@ -69,15 +69,14 @@ class Sublevel13 final : public SubLevel {
 
     PlayLooping(character, MAIN_AFRAID);
     PlayClip(Clips::Racoon);
-    tween::Move(racoon, racoonWalkPosition, 3s).Linear();
-    co_await 3s;
+    co_await Glide(racoon, racoonWalkPosition, 3s);
 
     Hide(food);
     co_await PlayOnce(racoon, "eat");
 
     TurnBack(racoon);
     PlayLooping(racoon, "move");
-    tween::Move(racoon, den, 3s).Linear();
+    Glide(racoon, den, 3s);
     PlayLooping(character, MAIN_ANGRY_IDLE);
     co_await 2s;
 
@@ -155,7 +154,7 @@ class Sublevel13 final : public SubLevel {
 
     TurnAround(cop);
     PlayLooping(cop, "walk");
-    tween::Move(cop, copStartPosition, 7.5s).Linear();
+    Glide(cop, copStartPosition, 7.5s);
     co_await 3s;
 
     MarkRightAndAdvance();
@@ -193,8 +192,7 @@ class Sublevel13 final : public SubLevel {
     co_await (AnimationOf(character) / 2);
 
     PlayLooping(cop, "walk_angry");
-    tween::Move(cop, copScene3Position, 2s).Linear();
-    co_await 2s;
+    co_await Glide(cop, copScene3Position, 2s);
 
     PlayLooping(cop, "idle_angry");
     PlayLooping(character, MAIN_AFRAID);
@@ -234,8 +232,8 @@ class Sublevel13 final : public SubLevel {
     TurnBack(black_man);
     PlayLooping(black_man, hisWalk);
     PlayLooping(character, MAIN_WALK);
-    tween::Move(girlOrigin, girlExitPosition, 3s).Linear();
-    tween::Move(black_man, blackGuyExitPosition, 3s).Linear();
+    Glide(girlOrigin, girlExitPosition, 3s);
+    Glide(black_man, blackGuyExitPosition, 3s);
     co_await 1s;
 
     MarkRight();

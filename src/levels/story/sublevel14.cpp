@@ -52,7 +52,7 @@ class Sublevel14 final : public SubLevel {
 
     Hide(character);
     Show(girlDownWithWater);
-    hydrantRenderer->sprite = *hydrantBroken;
+    hydrantRenderer->sprite = hydrantBroken;
     tween::MoveY(hydrantCap, 30, 1s).Relative();
     PlayClip(Clips::WaterExplosion);
     Show(waterSplash, waterSplashLoop);
@@ -116,8 +116,8 @@ class Sublevel14 final : public SubLevel {
     tween::ScaleY(windowRope, 1.5F, pull).Linear();
     co_await rest;
 
-    for (const auto& smoke : *scene2Smokes) tween::Scale(smoke, 0, 3s);
-    for (const auto& fire : *scene2Fires) tween::Scale(fire, 0, 3s);
+    for (const auto& smoke : scene2Smokes) tween::Scale(smoke, 0, 3s);
+    for (const auto& fire : scene2Fires) tween::Scale(fire, 0, 3s);
     co_await 2s;
 
     MarkRight();

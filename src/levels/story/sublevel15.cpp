@@ -46,7 +46,7 @@ class Sublevel15 final : public SubLevel {
 
   void ShuffleTo(Place place, Seconds time) {
     PlayLooping(old_man, "fire/walk");
-    tween::Move(old_man, place, time).Linear();
+    Glide(old_man, place, time);
   }
 
   // Scene 1: the old man has fainted
@@ -61,7 +61,7 @@ class Sublevel15 final : public SubLevel {
   }
 
   Sequence MaskCor() {
-    for (const auto& smoke : *scene2FailSmokes) Show(smoke);
+    for (const auto& smoke : scene2FailSmokes) Show(smoke);
     PlayOnce(old_man, "fire/faintedtoidle");
     co_await 2s;
 
@@ -78,11 +78,11 @@ class Sublevel15 final : public SubLevel {
 
   Sequence CarpetCor() {
     Show(carpet);
-    for (const auto& smoke : *scene2Smokes) {
+    for (const auto& smoke : scene2Smokes) {
       smoke->simulationSpeed = 5;
       smoke->Stop();
     }
-    for (const auto& fire : *scene2Fires) {
+    for (const auto& fire : scene2Fires) {
       SetOrder(*fire->Children().front(), 1);  // under the carpet
       tween::Scale(fire, 0, 2s);
     }

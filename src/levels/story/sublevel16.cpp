@@ -34,16 +34,14 @@ class Sublevel16 final : public SubLevel {
     co_await 0.2s;
 
     PlayLooping(baby, "walk");
-    tween::Move(baby, babyScene1Position, 1s).Linear();
-    co_await 1s;
+    co_await Glide(baby, babyScene1Position, 1s);
 
     PlayLooping(baby, "make_hand_paint");
     PlayLooping(character, "Baby-Level01/Sitiing_idle");
     co_await 0.5s;
 
     PlayLooping(character, MAIN_WALK);
-    tween::Move(girlOrigin, girlScene1Position, 1.5s).Linear();
-    co_await 1.5s;
+    co_await Glide(girlOrigin, girlScene1Position, 1.5s);
 
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await 1s;
@@ -85,7 +83,7 @@ class Sublevel16 final : public SubLevel {
 
     MarkRightAndAdvance();
     HideBar();
-    tween::Move(baby, babyScene2Position, 2s).Linear();
+    Glide(baby, babyScene2Position, 2s);
     PlayLooping(baby, "run");
     co_await 1s;
 
@@ -99,8 +97,7 @@ class Sublevel16 final : public SubLevel {
     co_await 1s;
 
     SkeletonOf(character).timeScale = 1;
-    tween::Move(girlOrigin, girlScene2Position, 3s).Linear();
-    co_await 3s;
+    co_await Glide(girlOrigin, girlScene2Position, 3s);
 
     Start(&Sublevel16::Scene2StartSequence);
   }
@@ -134,15 +131,14 @@ class Sublevel16 final : public SubLevel {
     co_await PlayOnce(baby, "scared");
 
     TurnAround(baby);
-    tween::Move(baby, babyScene3Position, 2s).Linear();
+    Glide(baby, babyScene3Position, 2s);
     PlayLooping(baby, "run");
     co_await 1s;
 
     MarkRightAndAdvance();
     HideBar();
     PlayLooping(character, MAIN_WALK);
-    tween::Move(girlOrigin, girlScene3Position, 4s).Linear();
-    co_await 4s;
+    co_await Glide(girlOrigin, girlScene3Position, 4s);
 
     Start(&Sublevel16::Scene3StartSequence);
   }
@@ -163,8 +159,7 @@ class Sublevel16 final : public SubLevel {
 
     TurnBack(baby);
     PlayLooping(baby, "run");
-    tween::Move(baby, PositionOf(girlOrigin) + Vec3(4, -2, 0), 2s).Linear();
-    co_await 2s;
+    co_await Glide(baby, PositionOf(girlOrigin) + Vec3(4, -2, 0), 2s);
 
     PlayLooping(baby, "idle");
     Say(character, "Babysitting1_3_MAINGIRL_3", 2s);

@@ -65,7 +65,7 @@ class Sublevel17 final : public SubLevel {
     Hide(dogEyes);
     Show(dog);
     const Seconds halfJump = PlayOnce(dog, "Dog_jump") / 2;
-    tween::Move(dog, dogJumpPosition, halfJump).Linear();
+    Glide(dog, dogJumpPosition, halfJump);
     co_await halfJump;
 
     SetOrder(dog, 15);
@@ -74,8 +74,7 @@ class Sublevel17 final : public SubLevel {
     PlayLooping(dog, "Dog_walk");
     const Vec3 cameraPosition = PositionOf(MainCamera());
     Attach(MainCamera(), dog);
-    tween::Move(dog, PositionOf(ball) + Vec3(1, -1.5F, 0), 3s).Linear();
-    co_await 3s;
+    co_await Glide(dog, PositionOf(ball) + Vec3(1, -1.5F, 0), 3s);
 
     PlaceAt(baby, babySleepPosition);
     SetOrder(baby, 1);
@@ -133,7 +132,7 @@ class Sublevel17 final : public SubLevel {
     co_await Say(character, "Babysitting2_3_MAINGIRL_1", 2s);
 
     PlayLooping(character, MAIN_WALK);
-    tween::Move(girlOrigin, girChairPosition, 2s).Linear();
+    Glide(girlOrigin, girChairPosition, 2s);
     tween::MoveLocalX(MainCamera(), -4, 2s).Relative();
     co_await 2s;
 
@@ -159,9 +158,8 @@ class Sublevel17 final : public SubLevel {
     Show(sleepZParticles, wife, husband);
     PlayLooping(wife, "wc");
     PlayLooping(husband, "scenario1/walk");
-    tween::Move(wife, wifeWalkPosition, 3s).Linear();
-    tween::Move(husband, husbandWalkPosition, 3s).Linear();
-    co_await 3s;
+    Glide(wife, wifeWalkPosition, 3s);
+    co_await Glide(husband, husbandWalkPosition, 3s);
 
     PlayLooping(wife, "idle");
     PlayLooping(husband, "scenario1/idle");

@@ -7,9 +7,9 @@ namespace {
 class Sublevel2 final : public SubLevel {
  public:
   Sublevel2() {
-    Expose("Keys", &Sublevel2::Keys);
-    Expose("Cabinet", &Sublevel2::Cabinet);
-    Expose("Wood", &Sublevel2::Wood);
+    ExposeChoice("Keys", &Sublevel2::Keys);
+    ExposeChoice("Cabinet", &Sublevel2::CabinetScene);
+    ExposeChoice("Wood", &Sublevel2::WoodScene);
   }
 
  private:
@@ -45,7 +45,6 @@ class Sublevel2 final : public SubLevel {
 
   void Keys() {
     Hush(character);
-    StopHighlights(0);
     Hide(keys);
     Start(&Sublevel2::KeysCor);
   }
@@ -85,11 +84,6 @@ class Sublevel2 final : public SubLevel {
     HighlightChoices(1);
   }
 
-  void Cabinet() {
-    StopHighlights(-1);
-    Start(&Sublevel2::CabinetScene);
-  }
-
   Sequence CabinetScene() {
     SetOrder(pregnantGirl, 9);
     PlayOnce(cabinet, "idle_opened");
@@ -126,11 +120,6 @@ class Sublevel2 final : public SubLevel {
     co_await 1s;
 
     Success();
-  }
-
-  void Wood() {
-    StopHighlights(-1);
-    Start(&Sublevel2::WoodScene);
   }
 
   Sequence WoodScene() {

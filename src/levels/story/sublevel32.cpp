@@ -55,7 +55,7 @@ class Sublevel32 final : public SubLevel {
     co_await 1s;
 
     for (const auto& bat : bats->Children()) {
-      tween::Move(*bat, *batsFlyPosition->Children().at(static_cast<size_t>(bat->SiblingIndex())), 2s).Linear();
+      Glide(*bat, *batsFlyPosition->Children().at(static_cast<size_t>(bat->SiblingIndex())), 2s);
     }
     co_await 1s;
 

@@ -152,7 +152,7 @@ class Sublevel33 final : public SubLevel {
     co_await SayLiterally(hank, "?", 2s);
 
     Show(hankImageBubble);
-    tween::Scale(hankImageBubble, 1, 0.3s).Eased(Ease::OutBack);
+    PopTo(hankImageBubble, 1);
     co_await FrankAttacks();
 
     ShowContinue();
@@ -197,7 +197,7 @@ class Sublevel33 final : public SubLevel {
 
   Sequence Scene3StartSequence() {
     Detach(MainCamera());
-    co_await NextFrame();
+    co_await NextFrame{};
 
     PlaceAt(MainCamera(), cameraScene3Position);
     TurnAround(character->origin);

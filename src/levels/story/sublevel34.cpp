@@ -68,7 +68,7 @@ class Sublevel34 final : public SubLevel {
     PlayOnce(character, "Mystery Level/Level 3/1_jumpover_all");
     co_await 0.3s;
 
-    tween::Move(character->origin, girlJumpOverPosition, 0.8s).Linear();
+    Glide(character->origin, girlJumpOverPosition, 0.8s);
     co_await 0.9s;
 
     PlayLooping(character, "Mystery Level/Level 3/1_idlewithspring");
@@ -130,7 +130,7 @@ class Sublevel34 final : public SubLevel {
     PlayOnce(character, "Mystery Level/Level 3/2_open_the_gate");
     co_await 0.4s;
 
-    cageFront->sprite = *cageDamaged;
+    cageFront->sprite = cageDamaged;
     tween::ShakePosition(MainCamera(), 2s, {.strength = {0.1F, 0.1F, 0}, .vibrato = 5, .randomness = 10});
     co_await 0.4s;
 
@@ -182,11 +182,11 @@ class Sublevel34 final : public SubLevel {
 
   Sequence Scene3StartSequence() {
     character->StopWalking();  // on a replay she may still be falling
-    co_await NextFrame();
+    co_await NextFrame{};
 
     Hide(topLayer);
     PlaceAt(character->origin, girlScene3WalkPosition);
-    trap->sprite = *trapClosed;
+    trap->sprite = trapClosed;
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await Say(character, "Mystery3_3_MAINGIRL_1", 1.5s);
 
@@ -238,7 +238,7 @@ class Sublevel34 final : public SubLevel {
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await 0.6s;
 
-    trap->sprite = *trapOpen;
+    trap->sprite = trapOpen;
     PlayLooping(character, MAIN_AFRAID);
     MarkWrong();
     HideBar();

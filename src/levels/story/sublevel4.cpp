@@ -10,8 +10,8 @@ namespace {
 class Sublevel4 final : public SubLevel {
  public:
   Sublevel4() {
-    Expose("Blower", &Sublevel4::Pick<&Sublevel4::BlowerCor>);
-    Expose("Stick", &Sublevel4::Pick<&Sublevel4::StickCor>);
+    ExposeChoice("Blower", &Sublevel4::BlowerCor);
+    ExposeChoice("Stick", &Sublevel4::StickCor);
   }
 
  private:
@@ -65,11 +65,9 @@ class Sublevel4 final : public SubLevel {
   Ref<Node> premiumIntro{this, "premiumIntro"};
   Ref<Camera> cam{this, "cam"};
 
-  template <auto Outcome>
-  void Pick() {
+  void OnChoiceTapped() override {
     Hush(girl);
     StopHighlights(-1);
-    Start(Outcome);
   }
 
   void Previous() override { Replay(&Sublevel4::Scene2StartSequence, &Sublevel4::Scene3StartSequence); }
@@ -164,13 +162,13 @@ class Sublevel4 final : public SubLevel {
     tween::PunchScale(bee_thing, 0.2F, 0.4s);
     co_await 0.6s;
 
-    for (const auto& bee : *bees) co_await SendOut(bee);
+    for (const auto& bee : bees) co_await SendOut(bee);
     StopLoop();
     PlayClip(Clips::Bee);
     co_await 1.6s;
 
     PlayLooping(girl, MAIN_HAPPY_IDLE);
-    for (const auto& bee : *bees) Hide(bee);
+    for (const auto& bee : bees) Hide(bee);
     PlayClip(Clips::FemalePitchScream);
     PlayLooping(guy, "tk_ag");
     PlayLooping(wife, "tk2");
@@ -188,7 +186,7 @@ class Sublevel4 final : public SubLevel {
     Say(girl, "Cheating1_1_MAINGIRL_4", 2s);
     PlayFootsteps();
     PlayLooping(fat_girl, "Run2");
-    tween::Move(fat_girl, fatRunPosition, 3s).Linear();
+    Glide(fat_girl, fatRunPosition, 3s);
     co_await 1s;
 
     const Vec3 atTheWindow = PositionOf(cam);
@@ -211,8 +209,8 @@ class Sublevel4 final : public SubLevel {
     PlayLooping(girl, "idles/run");
     PlayLooping(wife, "run");
     PlayFootsteps();
-    tween::Move(girlOrigin, girlScene2Position, 2s).Linear();
-    co_await MoveWife(wifeScene2Position, 2s);
+    Glide(girlOrigin, girlScene2Position, 2s);
+    co_await Glide(wifeOrigin, wifeScene2Position, 2s);
 
     StopFootsteps();
     Start(&Sublevel4::Scene2StartSequence);
@@ -234,17 +232,12 @@ class Sublevel4 final : public SubLevel {
     co_await (AnimationOf(fat_girl) * 2 / 3);
   }
 
-  Seconds MoveWife(Place to, Seconds time) {
-    tween::Move(wifeOrigin, to, time).Linear();
-    return time;
-  }
-
   // Scene 2: the bins
 
   Sequence Scene2StartSequence() {
     PlaceAt(wifeOrigin, wifeScene2Position);
     Show(cat_eyes);
-    garbageBoxLidRenderer->sprite = *garbageLidClosed;
+    garbageBoxLidRenderer->sprite = garbageLidClosed;
     Hide(cat);
     PlayLooping(girl, MAIN_ANGRY_IDLE);
     PlayLooping(wife, "idle_bat");
@@ -254,14 +247,14 @@ class Sublevel4 final : public SubLevel {
 
   Sequence BatCor() {
     PlayLooping(wife, "wc_bat");
-    co_await MoveWife(wifeGarbageBoxPosition, 0.5s);
+    co_await Glide(wifeOrigin, wifeGarbageBoxPosition, 0.5s);
 
     PlayClip(Clips::WoodHit);
     PlayOnce(wife, "hit_girl");
     co_await 0.5s;
 
     Hide(cat_eyes);
-    garbageBoxLidRenderer->sprite = *garbageLidOpen;
+    garbageBoxLidRenderer->sprite = garbageLidOpen;
     Show(cat);
     PlayClip(Clips::CatHiss);
     PlayLooping(wife, "shocked");
@@ -281,10 +274,10 @@ class Sublevel4 final : public SubLevel {
 
     PlayLooping(wife, "wc_bat", 1.5F);
     PlayFootsteps();
-    co_await MoveWife(wifeFatHitWP1, 0.5s);
+    co_await Glide(wifeOrigin, wifeFatHitWP1, 0.5s);
 
     SetOrder(wife, 4);
-    co_await MoveWife(wifeFatHitPosition, 0.5s);
+    co_await Glide(wifeOrigin, wifeFatHitPosition, 0.5s);
 
     StopFootsteps();
     PlayLooping(girl, MAIN_CURIOUS_IDLE);
@@ -305,10 +298,10 @@ class Sublevel4 final : public SubLevel {
     Hide(fightOrigin);
     TurnAround(wifeOrigin);
     Show(wifeOrigin);
-    co_await MoveWife(wifeFatHitWP1, 0.5s);
+    co_await Glide(wifeOrigin, wifeFatHitWP1, 0.5s);
 
     SetOrder(wife, 9);
-    co_await MoveWife(wifeScene2Position, 0.5s);
+    co_await Glide(wifeOrigin, wifeScene2Position, 0.5s);
 
     StopFootsteps();
     HideBar();
@@ -330,16 +323,14 @@ class Sublevel4 final : public SubLevel {
 
     PlayFootsteps();
     PlayLooping(guy, "wc_b", 1.5F);
-    tween::Move(husOrigin, husScene2Position, 2s).Linear();
-    co_await 2s;
+    co_await Glide(husOrigin, husScene2Position, 2s);
 
     StopFootsteps();
     Say(guy, "Cheating1_3_OLDHUSBAND_1", 2s);
     guy->Play("tk_nr2", true);
     Show(pregnantOrigin);
     PlayLooping(pregnant, "wc");
-    tween::Move(pregnantOrigin, pregnantScene2Position, 3s).Linear();
-    co_await 3s;
+    co_await Glide(pregnantOrigin, pregnantScene2Position, 3s);
 
     guy->Play("idle2", true);
     PlayLooping(pregnant, "idle");
@@ -386,14 +377,14 @@ class Sublevel4 final : public SubLevel {
 
     PlayLooping(pregnant, "run");
     PlayFootsteps();
-    tween::Move(pregnantOrigin, wifeOrigin, 2s).Linear();
+    Glide(pregnantOrigin, wifeOrigin, 2s);
     co_await 1.5s;
 
     PickAFight(pregnantOrigin, wifeOrigin, pregnantOrigin, "girls");
     Detach(cam);
     TurnAround(husOrigin);
     guy->Play("run2", true);
-    tween::Move(husOrigin, wifeOutsidePosition, 2s).Linear();
+    Glide(husOrigin, wifeOutsidePosition, 2s);
     PlayClip(Clips::Fighting);
     co_await 2s;
 
@@ -411,7 +402,7 @@ class Sublevel4 final : public SubLevel {
     Detach(cam);
     wife->Play("wc_bat", true);
     PlayFootsteps();
-    MoveWife(husOrigin, 1s);
+    Glide(wifeOrigin, husOrigin, 1s);
     co_await 0.6s;
 
     PickAFight(wifeOrigin, husOrigin, husOrigin, "hus");

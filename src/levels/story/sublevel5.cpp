@@ -8,8 +8,8 @@ namespace {
 class Sublevel5 final : public SubLevel {
  public:
   Sublevel5() {
-    Expose("Skateboard", &Sublevel5::Pick<&Sublevel5::SkateboardCor>);
-    Expose("Ball", &Sublevel5::Pick<&Sublevel5::BallCor>);
+    ExposeChoice("Skateboard", &Sublevel5::SkateboardCor);
+    ExposeChoice("Ball", &Sublevel5::BallCor);
   }
 
  private:
@@ -66,11 +66,9 @@ class Sublevel5 final : public SubLevel {
     HighlightChoices(0);
   }
 
-  template <auto Outcome>
-  void Pick() {
+  void OnChoiceTapped() override {
     Hush(character);
     StopHighlights(0);
-    Start(Outcome);
   }
 
   Sequence BallCor() {
@@ -99,7 +97,7 @@ class Sublevel5 final : public SubLevel {
     co_await (PlayOnce(character, "Sc01/Push_wood") * 2 / 3);
 
     PlayClip(Clips::Skate);
-    tween::Move(skateboard, skateboardEndPosition, 1.5s).Linear();
+    Glide(skateboard, skateboardEndPosition, 1.5s);
     co_await (AnimationOf(character) / 3);
 
     PlayClip(Clips::CartoonWhistleDownLong);
@@ -143,13 +141,12 @@ class Sublevel5 final : public SubLevel {
     wife->timeScale = 0;
     hus->timeScale = 0;
     Show(preg_testUi);
-    tween::Scale(preg_testProgress, 1, 0.2s).Eased(Ease::OutBack);
-    co_await 0.2s;
+    co_await PopTo(preg_testProgress, 1, 0.2s);
 
     tween::Fill(preg_testProgress, 1, 1.5s);
     co_await 1.5s;
 
-    tween::Scale(preg_testCheck, 1, 0.2s).Eased(Ease::OutBack);
+    PopTo(preg_testCheck, 1, 0.2s);
     co_await 1s;
 
     loveParticles->Play();
@@ -177,7 +174,7 @@ class Sublevel5 final : public SubLevel {
     co_await 0.4s;
 
     PlaceAt(fatOrigin, fatStartPosition);
-    tween::Scale(fatOrigin, 1, 0.2s).Eased(Ease::OutBack);
+    PopTo(fatOrigin, 1, 0.2s);
     PlayLooping(character, MAIN_AFRAID);
     co_await 0.2s;
 

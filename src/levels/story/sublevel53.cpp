@@ -47,7 +47,7 @@ class Sublevel53 final : public SubLevel {
     co_await AnimationOf(blonde);
 
     PlayLooping(fat, "Dating_Level/2_walkwithscissor");
-    tween::Move(fat, fatFixHairPosition, 2s).Linear();
+    Glide(fat, fatFixHairPosition, 2s);
     PlayFootsteps();
     co_await 2s;
 

@@ -47,12 +47,10 @@ class Sublevel6 final : public SubLevel {
     Hide(from);
   }
 
-  static void PopUp(NodeArg prop, float scale = 1) { tween::Scale(prop, scale, 0.2s).Eased(Ease::OutBack); }
-
   void ThiefFlees() {
     PlayClip(Clips::MaleScream);
     PlayLooping(thief, "04/afraid_walk");
-    tween::Move(thief, thiefRunPosition, 1s).Linear();
+    Glide(thief, thiefRunPosition, 1s);
   }
 
   // Scene 1: sunset
@@ -80,7 +78,7 @@ class Sublevel6 final : public SubLevel {
   }
 
   Sequence LaserGunCor() {
-    PopUp(laser_gun_obj, 0.4F);
+    PopTo(laser_gun_obj, 0.4F, 0.2s);
     co_await 1.5s;
 
     HideBar();
@@ -99,7 +97,7 @@ class Sublevel6 final : public SubLevel {
     co_await SayLiterally(thiefSpeechBubble, ":D", 1s);
 
     PlayLooping(thief, "02/Walk Cycle2");
-    tween::Move(thief, thiefWalkPosition, 2s).Linear();
+    Glide(thief, thiefWalkPosition, 2s);
     Hush(character);
     co_await 2s;
 
@@ -180,13 +178,12 @@ class Sublevel6 final : public SubLevel {
     SetScale(phone_obj, 0);
     SetScale(no_battery_obj, 0);
     Show(phone_obj);
-    PopUp(phone_obj);
+    PopTo(phone_obj, 1, 0.2s);
     PlayClip(Clips::Phonedial);
     co_await 0.5s;
 
     StopClips();
-    PopUp(no_battery_obj);
-    co_await 0.2s;
+    co_await PopTo(no_battery_obj, 1, 0.2s);
 
     PlayClip(Clips::FemaleQuestion);
     tween::PunchScale(no_battery_obj, 0.2F, 0.5s).Forever();
@@ -202,7 +199,7 @@ class Sublevel6 final : public SubLevel {
 
   Sequence RockCor() {
     SkeletonOf(character).timeScale = 0.2F;
-    PopUp(rock_obj);
+    PopTo(rock_obj, 1, 0.2s);
     co_await 1s;
 
     CutToHouse();

@@ -7,12 +7,12 @@ namespace {
 class Sublevel7 final : public SubLevel {
  public:
   Sublevel7() {
-    Expose("Scrubber", &Sublevel7::Pick<&Sublevel7::ScrubberCor>);
-    Expose("Flush", &Sublevel7::Pick<&Sublevel7::FlushCor>);
-    Expose("Shovel", &Sublevel7::Pick<&Sublevel7::ShovelCor>);
-    Expose("Phone", &Sublevel7::Pick<&Sublevel7::PhoneCor>);
-    Expose("Hose", &Sublevel7::Pick<&Sublevel7::HoseCor>);
-    Expose("EnergyDrink", &Sublevel7::Pick<&Sublevel7::EnergyDrinkCor>);
+    ExposeChoice("Scrubber", &Sublevel7::ScrubberCor);
+    ExposeChoice("Flush", &Sublevel7::FlushCor);
+    ExposeChoice("Shovel", &Sublevel7::ShovelCor);
+    ExposeChoice("Phone", &Sublevel7::PhoneCor);
+    ExposeChoice("Hose", &Sublevel7::HoseCor);
+    ExposeChoice("EnergyDrink", &Sublevel7::EnergyDrinkCor);
   }
 
  private:
@@ -38,12 +38,10 @@ class Sublevel7 final : public SubLevel {
   Ref<Sprite> water{this, "water"};
   Ref<Sprite> plumperHeadPart{this, "plumperHeadPart"};
 
-  template <auto Outcome>
-  void Pick() {
+  void OnChoiceTapped() override {
     StopLoop();
     StopHighlights(-1);
     Hush(character);
-    Start(Outcome);
   }
 
   void Previous() override { Replay(&Sublevel7::StartSequenceScene2, &Sublevel7::StartSequenceScene3); }
@@ -101,7 +99,7 @@ class Sublevel7 final : public SubLevel {
 
     TurnAround(characterOrigin);
     Attach(MainCamera(), characterOrigin);
-    tween::Move(characterOrigin, girlEndPosition, 1s).Linear();
+    Glide(characterOrigin, girlEndPosition, 1s);
     PlayLooping(character, MAIN_WALK);
     co_await 1s;
 

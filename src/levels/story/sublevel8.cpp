@@ -7,12 +7,12 @@ namespace {
 class Sublevel8 final : public SubLevel {
  public:
   Sublevel8() {
-    Expose("Ladder", &Sublevel8::Ladder);
-    Expose("Honk", &Sublevel8::Honk);
-    Expose("TrashCan", &Sublevel8::Pick<1, &Sublevel8::TrashCanCor>);
-    Expose("Pants", &Sublevel8::Pick<1, &Sublevel8::PantsCor>);
-    Expose("Wood", &Sublevel8::Pick<2, &Sublevel8::WoodCor>);
-    Expose("Shovel", &Sublevel8::Pick<2, &Sublevel8::ShovelCor>);
+    ExposeChoice("Ladder", &Sublevel8::LadderCor);
+    ExposeChoice("Honk", &Sublevel8::HonkCor);
+    ExposeChoice("TrashCan", &Sublevel8::TrashCanCor);
+    ExposeChoice("Pants", &Sublevel8::PantsCor);
+    ExposeChoice("Wood", &Sublevel8::WoodCor);
+    ExposeChoice("Shovel", &Sublevel8::ShovelCor);
   }
 
  private:
@@ -46,12 +46,6 @@ class Sublevel8 final : public SubLevel {
     SubLevel::OnFirstFrame();
   }
 
-  template <int Scene, auto Outcome>
-  void Pick() {
-    StopHighlights(Scene);
-    Start(Outcome);
-  }
-
   void Previous() override { Replay(&Sublevel8::StartSequenceScene2, &Sublevel8::StartSequenceScene3); }
 
   // Scene 1: the kid on the sill
@@ -66,17 +60,8 @@ class Sublevel8 final : public SubLevel {
     HighlightChoices(0);
   }
 
-  void Ladder() {
-    StopLoop();
-    Pick<0, &Sublevel8::LadderCor>();
-  }
-
-  void Honk() {
-    StopLoop();
-    Pick<0, &Sublevel8::HonkCor>();
-  }
-
   Sequence LadderCor() {
+    StopLoop();
     Hide(ladder);
     PlayLooping(character, "Lv_05/walk_Ladder");
     character->MoveTo(girlLadderPosition, Call(&Sublevel8::LadderFailCor));
@@ -103,6 +88,7 @@ class Sublevel8 final : public SubLevel {
   }
 
   Sequence HonkCor() {
+    StopLoop();
     Hide(honk);
     co_await (PlayOnce(character, "Lv_05/Honk") / 4);
 
@@ -190,7 +176,7 @@ class Sublevel8 final : public SubLevel {
     co_await (AnimationOf(character) / 3);
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
-    tween::Move(old, oldFallPosition, 2s).Linear();
+    Glide(old, oldFallPosition, 2s);
     PlayLooping(old, "walk");
     co_await 2s;
 

@@ -7,10 +7,10 @@ namespace {
 class Sublevel9 final : public SubLevel {
  public:
   Sublevel9() {
-    Expose("WoodenLog", &Sublevel9::Pick<&Sublevel9::WoodenLogCor>);
-    Expose("Bucket", &Sublevel9::Pick<&Sublevel9::BucketCor>);
-    Expose("GarbageBin", &Sublevel9::Pick<&Sublevel9::GarbageBinCor>);
-    Expose("VacuumCleaner", &Sublevel9::Pick<&Sublevel9::VacuumCleanerCor>);
+    ExposeChoice("WoodenLog", &Sublevel9::WoodenLogCor);
+    ExposeChoice("Bucket", &Sublevel9::BucketCor);
+    ExposeChoice("GarbageBin", &Sublevel9::GarbageBinCor);
+    ExposeChoice("VacuumCleaner", &Sublevel9::VacuumCleanerCor);
   }
 
  private:
@@ -48,20 +48,12 @@ class Sublevel9 final : public SubLevel {
   Ref<Particles> magicParticlesOnItem{this, "magicParticlesOnItem"};
   Ref<Particles> magicParticlesOnBook{this, "magicParticlesOnBook"};
 
-  template <auto Outcome>
-  void Pick() {
-    StopHighlights(-1);
-    Start(Outcome);
-  }
-
   void Previous() override { Replay(&Sublevel9::StartSequenceScene2, &Sublevel9::StartSequenceScene3); }
 
   static void PopUp(NodeArg prop, float scale) {
     SetScale(prop, 0);
-    tween::Scale(prop, scale, 0.3s).Eased(Ease::OutBack);
+    PopTo(prop, scale);
   }
-
-  static void PopAway(NodeArg prop) { tween::Scale(prop, 0, 0.3s).Eased(Ease::InBack); }
 
   // Scene 1: the crack
 
@@ -90,13 +82,13 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence DropToCrackCor() {
-    woodenLogRenderer->sprite = *woodenLogSmallCrackSprite;
+    woodenLogRenderer->sprite = woodenLogSmallCrackSprite;
     Detach(MainCamera());
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await 1s;
 
     Say(character, "Street_1_MAINGIRL_2", 1s);
-    woodenLogRenderer->sprite = *woodenLogBigCrackSprite;
+    woodenLogRenderer->sprite = woodenLogBigCrackSprite;
     tween::MoveY(character, -0.3F, 0.15s).Relative();
     PlayLooping(character, MAIN_AFRAID);
     co_await 1s;
@@ -147,19 +139,18 @@ class Sublevel9 final : public SubLevel {
     Show(spellBook);
     PopUp(spellBook, 1);
     PlayLooping(character, MAIN_HAPPY_IDLE);
-    co_await NextFrame();
+    co_await NextFrame{};
 
     magicParticlesOnItem->Play();
     magicParticlesOnBook->Play();
-    tween::Move(brokenPost, lampPostFixedPosition, 3s).Linear();
+    Glide(brokenPost, lampPostFixedPosition, 3s);
     tween::Rotate(brokenPost, lampPostFixedPosition->Rotation(), 3s).Linear();
     co_await 3s;
 
     magicParticlesOnItem->Stop();
     magicParticlesOnBook->Stop();
     magicParticlesOnBook->Clear();
-    PopAway(spellBook);
-    co_await 0.3s;
+    co_await PopAway(spellBook);
 
     HideBar();
     MarkRightAndAdvance();
@@ -172,11 +163,10 @@ class Sublevel9 final : public SubLevel {
     const Vec3 postStart = PositionOf(brokenPost);
     PlayLooping(character, MAIN_HAPPY_IDLE);
     Show(lifter);
-    tween::Move(lifter, lifterDownPosition, 3s).Linear();
-    co_await 3s;
+    co_await Glide(lifter, lifterDownPosition, 3s);
 
     Attach(brokenPost, lifter);
-    tween::Move(lifter, lifterStart, 3s).Linear();
+    Glide(lifter, lifterStart, 3s);
     co_await 0.2s;
 
     tween::ShakeRotation(brokenPost, 1s, {.strength = {0, 0, 90}, .vibrato = 3}).Forever(Loop::Yoyo);
@@ -196,7 +186,7 @@ class Sublevel9 final : public SubLevel {
   // Scene 3: the garbage
 
   Sequence StartSequenceScene3() {
-    garbageBinRenderer->sprite = *garbageBinSprite;
+    garbageBinRenderer->sprite = garbageBinSprite;
     PlayLooping(character, MAIN_ANGRY_IDLE);
     Say(character, "Street_3_MAINGIRL_1", 2s);
     co_await 1.5s;
@@ -205,7 +195,7 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence GarbageBinCor() {
-    garbageBinRenderer->sprite = *garbageBinFullSprite;
+    garbageBinRenderer->sprite = garbageBinFullSprite;
     Say(character, "Street_3_MAINGIRL_2", 3s);
     co_await 2s;
 

@@ -87,7 +87,10 @@ class Component : public Trackable {
   /// Lets scene files bind `method`: `onClick: Toggle`. Called from the constructor.
   template <class Self, class Result>
   void Expose(std::string name, Result (Self::*method)()) {
-    actions_.push_back({std::move(name), [this, method](const Data&, Node&) { return Call(method); }});
+    Expose(std::move(name), Call(method));
+  }
+  void Expose(std::string name, Callback callback) {
+    actions_.push_back({std::move(name), [callback = std::move(callback)](const Data&, Node&) { return callback; }});
   }
   /// The same with an argument: `onClick: {SelectTab: sofaPage}`.
   template <class Self, class Param>
