@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_output.h"
 #include "platform/render/draw_list.h"
 #include "support/test_engine.h"
 
@@ -31,6 +32,8 @@ animations:
   pinned: {like: reach, with: {goal: {pin: [120, -50]}}}
   too_far: {length: 1, with: {goal: [900, 0]}}
   left: {length: 1, with: {base: [-100, 0]}}
+  trip: {travels: true, keys: {1: {base: [500, 0]}}}
+  noisy: {length: 1, sounds: {0: TapPop, 0.5: TapPop}}
   far_away: {length: 1, with: {base: [500, 0]}}
 )"}};
 
@@ -104,6 +107,44 @@ TEST(Skeleton, BlendsIntoTheNextAnimationUnlessHiddenOrFarAway) {
   EXPECT_NEAR(Where(crane, "base").x, 30, 0.1);
   crane.Play("far_away", true);
   EXPECT_NEAR(Where(crane, "base").x, 500, 0.1);
+}
+
+TEST(Skeleton, ATravellerKeepsItsPlaceWhetherTheNodeOrTheAnimationChangesFirst) {
+  TestEngine engine(kCrane);
+  for (const bool nodeFirst : {true, false}) {
+    engine.Load("crane: {Skeleton: crane, at: [1, 0], scale: -2}");
+    auto& crane = engine.Find<Skeleton>("crane");
+    crane.Play("trip", false);
+    engine.Run(1s);
+    for (const bool movesNode : {nodeFirst, !nodeFirst}) {
+      if (movesNode) {
+        crane.node->localPosition.x = -9;
+      } else {
+        crane.Play("late", false);
+      }
+      engine.Step(2, 0.05F);
+      EXPECT_NEAR((crane.node->ToWorld() * (Where(crane, "base") / kPixelsPerUnit)).x, -9, 0.01) << nodeFirst;
+    }
+  }
+}
+
+TEST(Skeleton, PlaysEachSoundOnceALapAtAnyFrameRate) {
+  struct : AudioOutput {
+    void Start(const Voice& /*voice*/) override { ++count; }
+    int count = 0;
+  } heard;
+  TestEngine engine(kCrane);
+  engine.Provide<AudioOutput>(heard);
+  for (const int frames : {7, 27, 400}) {
+    for (const bool loop : {false, true}) {
+      engine.Load("crane: {Skeleton: crane}");
+      auto& crane = engine.Find<Skeleton>("crane");
+      crane.Play("noisy", loop);
+      heard.count = 0;
+      for (int i = 0; i < frames; ++i) crane.Advance(2.25F / static_cast<float>(frames));
+      EXPECT_EQ(heard.count, loop ? 5 : 2) << frames;
+    }
+  }
 }
 
 TEST(Skeleton, SkinsAndKeysSwapPicturesAndAFollowerRidesItsBone) {

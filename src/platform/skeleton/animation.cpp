@@ -66,6 +66,8 @@ void Animation::Inherit(const Animation& other, int repeat) {
       sway.to = sway.to * stretch + lap * static_cast<float>(i);
       sways.push_back(sway);
     }
+    for (const SoundCue& cue : other.sounds)
+      sounds.push_back({cue.time * stretch + lap * static_cast<float>(i), cue.clip});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/tween/ease.h"
 
 namespace penny {
@@ -42,17 +43,26 @@ struct Sway {
   float to = 0;
 };
 
+/// A sound that belongs to a moment of an animation: the vase meets the floor.
+struct SoundCue {
+  float time = 0;
+  AudioClip clip;
+};
+
 struct Animation {
   std::string name;
   float length = 0;
   /// How long the pose before takes to melt into this one.
   float blend = 0.15F;
+  /// It carries the figure to a place where the script will put the node, a moment before or after the next animation.
+  bool travels = false;
   std::map<size_t, Track> tracks;
   std::vector<Sway> sways;
+  std::vector<SoundCue> sounds;
 
   /// Writes the channels that this animation moves.
   void Apply(float time, Pose& pose) const;
-  /// Takes over the tracks and sways of `other`, played `repeat` times within this one's length.
+  /// Takes over the tracks, sways and sounds of `other`, played `repeat` times within this one's length.
   void Inherit(const Animation& other, int repeat);
 };
 

@@ -11,6 +11,16 @@ float LastKeyTime(const Data& keys) {
   return keys.Entries().empty() ? 0 : keys.Entries().back().second.WithText(keys.Entries().back().first).Number();
 }
 
+void ReadSounds(const Data& sounds, Animation& animation) {
+  for (const auto& [when, name] : sounds.Entries()) {
+    const float time = name.WithText(when).Number();
+    if (time < 0 || time >= animation.length) {
+      name.Fail(fmt::format("a sound must start within the animation's length, {}", animation.length));
+    }
+    animation.sounds.push_back({time, AudioClip::Load(name)});
+  }
+}
+
 }  // namespace
 
 void AnimationReader::AddLibrary(const Data& library) {
@@ -35,7 +45,7 @@ const Animation& AnimationReader::Named(const Data& name) {
 
 Animation AnimationReader::Read(const std::string& name, const Data& data) {
   if (data.IsText()) return Read(name, data.WithEntries({{"like", data}}));
-  data.AllowKeys({"like", "repeat", "length", "blend", "face", "with", "keys", "sway"});
+  data.AllowKeys({"like", "repeat", "length", "blend", "face", "with", "keys", "sway", "sounds", "travels"});
 
   const Data::List bases = data.Optional("like").OneOrMany();
   const int repeat = data.Find("repeat") != nullptr ? data["repeat"].Integer() : 1;
@@ -45,6 +55,7 @@ Animation AnimationReader::Read(const std::string& name, const Data& data) {
   const float baseLength = bases.empty() ? 0 : Named(bases.front()).length * static_cast<float>(repeat);
   animation.length = data.NumberOr("length", std::max(baseLength, LastKeyTime(data.Optional("keys"))));
   animation.blend = data.NumberOr("blend", animation.blend);
+  animation.travels = data.Find("travels") != nullptr && data["travels"].Flag();
   if (animation.length < 0) data["length"].Fail("a length cannot be negative");
   for (const Data& base : bases) animation.Inherit(Named(base), repeat);
 
@@ -55,6 +66,7 @@ Animation AnimationReader::Read(const std::string& name, const Data& data) {
 
   ReadKeys(data.Optional("keys"), constants, animation);
   ReadSways(data.Optional("sway"), animation);
+  ReadSounds(data.Optional("sounds"), animation);
   return animation;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/scene/registry.h"
 #include "platform/skeleton/animator.h"
@@ -15,11 +16,11 @@ constexpr float kBlinkLength = 0.12F;
 constexpr float kSyllable = 0.22F;
 constexpr float kLongestGlide = 180;
 
+Vec2 RootOf(const Pose& pose) { return {pose[Rig::kX], pose[Rig::kY]}; }
+
 /// An animation may carry the whole figure far from its node, and the script then moves the node there. The first
 /// bone, which is the figure's root, must not glide back.
-bool IsLeap(const Pose& from, const Pose& to) {
-  return Length({to[Rig::kX] - from[Rig::kX], to[Rig::kY] - from[Rig::kY]}) > kLongestGlide;
-}
+bool IsLeap(const Pose& from, const Pose& to) { return Length(RootOf(to) - RootOf(from)) > kLongestGlide; }
 
 const Rig::Skin& SkinNamed(const Rig& rig, const Data& name) {
   if (const Rig::Skin* skin = rig.FindSkin(name.Text())) return *skin;
@@ -51,6 +52,7 @@ void Skeleton::OnLoad(const Data& /*values*/) {
 
 void Skeleton::OnCreate() {
   Service<Animator>().Add(*this);
+  departure_ = node->Position();
   const bool stillStarting = !startingAnimation_->IsEmpty() && startingAnimation_->Text() == AnimationName();
   if (stillStarting) animationStarted.Raise(this, animation_->name);
 }
@@ -62,11 +64,14 @@ void Skeleton::Play(std::string_view name, bool loop) {
     return Log::Error("{}: {}", node->Path(), UnknownName("animation", name, NamesOf(rig_->animations)));
   }
   Pose before = hasMoved_ && node->IsActive() ? CurrentPose() : Pose{};
+  const bool hasTravelled = !before.empty() && animation_ != nullptr && animation_->travels;
+  travelled_ = hasTravelled ? std::optional(RootOf(before)) : std::nullopt;
   animation_ = name.empty() ? nullptr : &known->second;
   loop_ = loop;
   time_ = blendTime_ = 0;
   blendFrom_.clear();
   if (animation_ == nullptr) return;
+  if (animation_->travels) departure_ = node->Position();
   if (!before.empty() && !IsLeap(before, CurrentPose())) blendFrom_ = std::move(before);
   animationStarted.Raise(this, animation_->name);
 }
@@ -96,10 +101,27 @@ void Skeleton::Advance(float seconds) {
   if (animation_ == nullptr || animation_->length == 0) return;
   const float length = animation_->length;
   const bool wasOver = time_ >= length;
-  time_ += seconds * timeScale;
+  const float before = std::exchange(time_, time_ + seconds * timeScale);
+  PlaySounds(before, time_);
   if (time_ + kTimeTolerance < length) return;
   time_ = loop_ ? std::fmod(std::max(time_, length), length) : length;
+  if (loop_) PlaySounds(0, time_);
   if (!wasOver) completed.Raise();
+}
+
+void Skeleton::PlaySounds(float from, float to) {
+  for (const SoundCue& cue : animation_->sounds) {
+    if (cue.time < from || cue.time >= to) continue;
+    auto* source = node->Get<AudioSource>();
+    (source != nullptr ? *source : node->Add<AudioSource>()).PlayOneShot(cue.clip);
+  }
+}
+
+Affine Skeleton::JourneyShift() const {
+  if (animation_ != nullptr && animation_->travels) {
+    return Affine::Translation(node->ToWorld().Inverse() * departure_ * kPixelsPerUnit);
+  }
+  return travelled_ && Vec2(node->Position()) == departure_ ? Affine::Translation(*travelled_) : Affine{};
 }
 
 Pose Skeleton::CurrentPose() const {
@@ -135,7 +157,7 @@ Pose Skeleton::PosePuppet() {
 
 Affine Skeleton::BonePlacement(size_t bone) {
   PosePuppet();
-  return puppet_->Placement(bone);
+  return JourneyShift() * puppet_->Placement(bone);
 }
 
 size_t Skeleton::WithExpression(size_t attachment) const {
@@ -148,11 +170,12 @@ size_t Skeleton::WithExpression(size_t attachment) const {
 
 void Skeleton::Draw(Painter& painter) {
   const Pose pose = PosePuppet();
+  const Affine shift = JourneyShift();
   for (const size_t slot : puppet_->DrawOrder()) {
     const auto attachment = static_cast<size_t>(pose[rig_->Channel(slot, Rig::kAttachment)]);
     const Art art = skin_->pictures[WithExpression(attachment)];
     const float alpha = std::min(pose[rig_->Channel(slot, Rig::kAlpha)], 1.F);
-    if (art && alpha > 0) painter.Draw(art, puppet_->Placement(rig_->slots[slot].bone), {1, 1, 1, alpha});
+    if (art && alpha > 0) painter.Draw(art, shift * puppet_->Placement(rig_->slots[slot].bone), {1, 1, 1, alpha});
   }
 }
 

@@ -53,6 +53,9 @@ class Skeleton final : public Renderer {
  private:
   void OnCreate() override;
 
+  void PlaySounds(float from, float to);
+  /// What keeps the figure in its place while the node and the animation disagree about where a journey has led.
+  Affine JourneyShift() const;
   Pose CurrentPose() const;
   Pose PosePuppet();
   size_t WithExpression(size_t attachment) const;
@@ -71,6 +74,10 @@ class Skeleton final : public Renderer {
   std::vector<const Rig::Skin*> preparedSkins_;
   const Animation* animation_ = nullptr;
   float time_ = 0;
+  /// Where the node stood when the last animation that travels began.
+  Vec2 departure_{};
+  /// How far that one had carried the figure when it was replaced. It counts for as long as the node has not moved.
+  std::optional<Vec2> travelled_;
   Pose blendFrom_;
   float blendTime_ = 0;
   float blinkClock_ = 0;

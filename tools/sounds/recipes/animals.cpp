@@ -50,12 +50,45 @@ Sound CatHiss() {
   return cat.Say("mreAAaou", 0.55, {430, 700, 820, 700, 480}) * 0.7 + (Click(1500, 0.05) + hiss).After(0.48);
 }
 
+Sound Meow() {
+  const Voice cat{.throat = kCritter, .effort = 0.55, .breath = 0.08};
+  return cat.Say("mieAAou", 0.5, {560, 760, 840, 740, 560}).Reverb(0.3, 0.12);
+}
+
+Sound Bark() {
+  const Voice dog{.throat = kWoman, .effort = 1, .breath = 0.3, .rasp = 0.6};
+  const auto woof = [&](double pitch) { return dog.Say("waau", 0.16, {pitch * 0.8, pitch * 1.2, pitch, pitch * 0.6}); };
+  return (woof(420) + woof(470).After(0.26)).Reverb(0.3, 0.15);
+}
+
+Sound Panting() {
+  const auto breath = [](double seconds, double formant) {
+    return (Hiss(seconds, formant, 4) + Hiss(seconds, formant * 1.7, 5) * 0.7).Shape({0, 1, .6, 0});
+  };
+  return (breath(0.15, 850) + breath(0.11, 1150).After(0.17) * 0.45).Repeated(4, 0.32).Folded(1.9);
+}
+
+/// Far off, in the woods.
+Sound Howl() {
+  const Voice wolf{.throat = kWoman, .effort = 0.45, .breath = 0.08};
+  const Sound call = wolf.Say("aoouuuuuuu", 1.5, {290, 470, 520, 520, 500, 450, 340}).Fade(0.1, 0.4);
+  return call.LowPass(1800).Reverb(1.2, 0.4);
+}
+
 }  // namespace
 
 Recipes AnimalRecipes() {
   return {
-      {"MouseLoop", MouseLoop, Loudness::Soft, Playback::Loop}, {"Bee", Bee},         {"Racoon", Racoon},
-      {"RacoonFootsteps", RacoonFootsteps, Loudness::Soft},     {"Scratch", Scratch}, {"CatHiss", CatHiss},
+      {"MouseLoop", MouseLoop, Loudness::Soft, Playback::Loop},
+      {"Bee", Bee},
+      {"Racoon", Racoon},
+      {"RacoonFootsteps", RacoonFootsteps, Loudness::Soft},
+      {"Scratch", Scratch},
+      {"CatHiss", CatHiss},
+      {"Meow", Meow, Loudness::Soft},
+      {"Bark", Bark},
+      {"Panting", Panting, Loudness::Background, Playback::Loop},
+      {"Howl", Howl, Loudness::Soft},
   };
 }
 

@@ -98,6 +98,21 @@ Sound Toy() {
   return squeeze(1350) + squeeze(1480).After(0.48);
 }
 
+/// A long one, and a small question after it.
+Sound Toot() {
+  const auto parp = [](double seconds, const Curve& pitch) {
+    const Sound flap = Tone(Wave::Saw, seconds, pitch, {.jitter = 1.5}).Tremolo({34, 22}, 0.6);
+    return flap.LowPass({700, 1300, 900}, 3).Overdrive(2).Fade(0.01, 0.06);
+  };
+  return (parp(0.6, {150, 115, 100, 92, 70}) + parp(0.16, {170, 220, 330}).After(0.75) * 0.7).Reverb(0.25, 0.1);
+}
+
+Sound Snore() {
+  const Sound rattle = Tone(Wave::Saw, 0.9, {34, 44, 40}, {.jitter = 1}).BandPass({420, 700, 620}, 2).Level(1);
+  const Sound in = (rattle + Hiss(0.9, {600, 1000}, 3) * 0.2).Shape({0, .6, 1, 0});
+  return (in + SlideWhistle(0.7, {1250, 1100, 800}).Level(0.2).After(1.1)).Folded(2.4);
+}
+
 }  // namespace
 
 Recipes CartoonRecipes() {
@@ -117,6 +132,8 @@ Recipes CartoonRecipes() {
       {"RefereeWhistle", RefereeWhistle},
       {"Horn", Horn},
       {"Toy", Toy},
+      {"Toot", Toot},
+      {"Snore", Snore, Loudness::Background, Playback::Loop},
   };
 }
 

@@ -19,6 +19,8 @@ Sound DoorUnlock() {
       .Reverb(0.3, 0.18);
 }
 
+Sound LightSwitch() { return (Latch(1700) * 0.5 + Latch(1100).After(0.05)).Reverb(0.25, 0.15); }
+
 Sound DoorClose() {
   const Sound slam = (Thump(85, 0.3) + Wood(175, 0.3) + Latch(1200).After(0.035) * 0.5).Overdrive(1.8);
   return (Whoosh(0.18, {250, 600}) * 0.2 + slam.After(0.12)).Reverb(0.45, 0.22);
@@ -92,6 +94,7 @@ Recipes HouseholdRecipes() {
   return {
       {"DoorUnlock", DoorUnlock},
       {"DoorClose", DoorClose},
+      {"LightSwitch", LightSwitch, Loudness::Soft},
       {"CabinetOpen", CabinetOpen},
       {"PrisonDoor", PrisonDoor},
       {"Keys", Keys},
