@@ -18,6 +18,7 @@
 #include "platform/ui/hit_test.h"
 #include "platform/ui/input.h"
 #include "playtest/inspector.h"
+#include "services/ads_manager.h"
 
 namespace penny {
 namespace {
@@ -72,6 +73,7 @@ class Playthrough : public Trackable {
 
   void RunTeaser() {
     if (Screens().levelEndScreen->node->IsActive()) {
+      AdsManager::instance->HideMrec();
       Screens().levelEndScreen->Hide();
       Screens().rateScreen->node->SetActive(false);
       GameManager::CurrentLevelObject()->CheckOutVIPLevel();

@@ -36,6 +36,7 @@ class Sublevel9 final : public SubLevel {
   Ref<Node> lifter{this, "lifter"};
   Ref<Node> spellBook{this, "spellBook"};
   Ref<Node> vacuumCleaner{this, "vacuumCleaner"};
+  Ref<Node> suction{this, "suction"};
   Ref<Node> garbage{this, "garbage"};
   Ref<Node> woodenLogLeftCrack{this, "woodenLogLeftCrack"};
   Ref<Node> woodenLogRightCrack{this, "woodenLogRightCrack"};
@@ -210,8 +211,9 @@ class Sublevel9 final : public SubLevel {
     PopUp(vacuumCleaner, 1.2F);
     co_await 0.5s;
 
+    Show(suction);
     tween::Move(garbage, suckingPosition, 2s).Eased(Ease::InExpo);
-    tween::Scale(garbage, 0, 2s).Eased(Ease::InExpo);
+    tween::Scale(garbage, 0, 2s).Eased(Ease::InExpo).OnComplete([this] { Hide(suction); });
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 3s;
 
