@@ -33,7 +33,7 @@ animations:
   too_far: {length: 1, with: {goal: [900, 0]}}
   left: {length: 1, with: {base: [-100, 0]}}
   trip: {travels: true, keys: {1: {base: [500, 0]}}}
-  noisy: {length: 1, sounds: {0: TapPop, 0.5: TapPop}}
+  noisy: {length: 1, opening: TapPop, sounds: {0: TapPop, 0.5: TapPop}}
   far_away: {length: 1, with: {base: [500, 0]}}
 )"}};
 
@@ -128,7 +128,7 @@ TEST(Skeleton, ATravellerKeepsItsPlaceWhetherTheNodeOrTheAnimationChangesFirst) 
   }
 }
 
-TEST(Skeleton, PlaysEachSoundOnceALapAtAnyFrameRate) {
+TEST(Skeleton, PlaysTheOpeningOnceAndEachSoundOnceALapAtAnyFrameRate) {
   struct : AudioOutput {
     void Start(const Voice& /*voice*/) override { ++count; }
     int count = 0;
@@ -142,7 +142,7 @@ TEST(Skeleton, PlaysEachSoundOnceALapAtAnyFrameRate) {
       crane.Play("noisy", loop);
       heard.count = 0;
       for (int i = 0; i < frames; ++i) crane.Advance(2.25F / static_cast<float>(frames));
-      EXPECT_EQ(heard.count, loop ? 5 : 2) << frames;
+      EXPECT_EQ(heard.count, loop ? 6 : 3) << frames;
     }
   }
 }

@@ -59,6 +59,8 @@ struct Animation {
   std::map<size_t, Track> tracks;
   std::vector<Sway> sways;
   std::vector<SoundCue> sounds;
+  /// Heard as the animation starts, and not again on later laps.
+  AudioClip opening;
 
   /// Writes the channels that this animation moves.
   void Apply(float time, Pose& pose) const;

@@ -45,7 +45,7 @@ const Animation& AnimationReader::Named(const Data& name) {
 
 Animation AnimationReader::Read(const std::string& name, const Data& data) {
   if (data.IsText()) return Read(name, data.WithEntries({{"like", data}}));
-  data.AllowKeys({"like", "repeat", "length", "blend", "face", "with", "keys", "sway", "sounds", "travels"});
+  data.AllowKeys({"like", "repeat", "length", "blend", "face", "with", "keys", "sway", "sounds", "opening", "travels"});
 
   const Data::List bases = data.Optional("like").OneOrMany();
   const int repeat = data.Find("repeat") != nullptr ? data["repeat"].Integer() : 1;
@@ -67,6 +67,7 @@ Animation AnimationReader::Read(const std::string& name, const Data& data) {
   ReadKeys(data.Optional("keys"), constants, animation);
   ReadSways(data.Optional("sway"), animation);
   ReadSounds(data.Optional("sounds"), animation);
+  if (const Data* opening = data.Find("opening")) animation.opening = AudioClip::Load(*opening);
   return animation;
 }
 

@@ -69,6 +69,7 @@ void Skeleton::Play(std::string_view name, bool loop) {
   animation_ = name.empty() ? nullptr : &known->second;
   loop_ = loop;
   time_ = blendTime_ = 0;
+  isOpening_ = true;
   blendFrom_.clear();
   if (animation_ == nullptr) return;
   if (animation_->travels) departure_ = node->Position();
@@ -102,6 +103,7 @@ void Skeleton::Advance(float seconds) {
   const float length = animation_->length;
   const bool wasOver = time_ >= length;
   const float before = std::exchange(time_, time_ + seconds * timeScale);
+  if (std::exchange(isOpening_, false) && animation_->opening) PlaySound(animation_->opening);
   PlaySounds(before, time_);
   if (time_ + kTimeTolerance < length) return;
   time_ = loop_ ? std::fmod(std::max(time_, length), length) : length;
@@ -109,11 +111,14 @@ void Skeleton::Advance(float seconds) {
   if (!wasOver) completed.Raise();
 }
 
+void Skeleton::PlaySound(AudioClip clip) {
+  auto* source = node->Get<AudioSource>();
+  (source != nullptr ? *source : node->Add<AudioSource>()).PlayOneShot(clip);
+}
+
 void Skeleton::PlaySounds(float from, float to) {
   for (const SoundCue& cue : animation_->sounds) {
-    if (cue.time < from || cue.time >= to) continue;
-    auto* source = node->Get<AudioSource>();
-    (source != nullptr ? *source : node->Add<AudioSource>()).PlayOneShot(cue.clip);
+    if (cue.time >= from && cue.time < to) PlaySound(cue.clip);
   }
 }
 

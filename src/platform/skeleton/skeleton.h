@@ -53,6 +53,7 @@ class Skeleton final : public Renderer {
  private:
   void OnCreate() override;
 
+  void PlaySound(AudioClip clip);
   void PlaySounds(float from, float to);
   /// What keeps the figure in its place while the node and the animation disagree about where a journey has led.
   Affine JourneyShift() const;
@@ -74,6 +75,7 @@ class Skeleton final : public Renderer {
   std::vector<const Rig::Skin*> preparedSkins_;
   const Animation* animation_ = nullptr;
   float time_ = 0;
+  bool isOpening_ = true;
   /// Where the node stood when the last animation that travels began.
   Vec2 departure_{};
   /// How far that one had carried the figure when it was replaced. It counts for as long as the node has not moved.
