@@ -7,6 +7,7 @@
 #include "core/level/sirens.h"
 #include "harness/harness.h"
 #include "platform/render/camera.h"
+#include "platform/skeleton/skeleton.h"
 
 namespace penny {
 namespace {
@@ -29,6 +30,37 @@ TEST(Stakeout, EndsInTheSameStandOffWheneverItIsSkipped) {
     EXPECT_FALSE(Harness::IsShown("binocularScene"));
     EXPECT_FALSE(Harness::IsShown("tapToSkip"));
   }
+}
+
+TEST(Sirens, OutlastTheCutToTheBalconyButNotTheNight) {
+  Harness game;
+  game.LaunchInto("Sublevel6");
+  game.Run(11s);
+  game.Pick("1");
+  const auto& wail = Harness::Get<AudioSource>("sirenSounds");
+
+  game.Run(10s);
+  EXPECT_TRUE(Harness::IsShown("balcony"));
+  EXPECT_TRUE(wail.IsPlaying());
+  game.Run(5s);
+  EXPECT_FALSE(wail.IsPlaying());
+}
+
+TEST(Reactions, FollowTheirCueAndGiveWayToTheScript) {
+  Harness game;
+  game.LaunchInto("Sublevel3");
+  game.Run(17s);
+  const auto& burglar = Harness::Get<Skeleton>("thief/burglar");
+  game.Pick("0");
+
+  game.Run(1s);
+  EXPECT_EQ(burglar.AnimationName(), "04/knife_idle");
+  game.Run(1s);
+  EXPECT_EQ(burglar.AnimationName(), "gives_up_too_soon");
+  game.Run(1.7s);
+  EXPECT_EQ(burglar.AnimationName(), "laugh_with_knife");
+  game.Run(1s);
+  EXPECT_EQ(burglar.AnimationName(), "04/knife_walk");
 }
 
 TEST(Sirens, FlashEverWiderUpToALimitUntilStopped) {

@@ -24,7 +24,9 @@ Sound HouseAlarm() {
 Sound Siren() {
   // The mean pitch is 1000 Hz, so the wail ends on a whole cycle.
   const Curve wail = {620, 960, 1190, 1300, 1280, 1090, 870, 690, 620};
-  return (Tone(Wave::Triangle, 2.4, wail) + Tone(Wave::Saw, 2.4, wail) * 0.25).Reverb(0.9, 0.2).Folded(2.4);
+  const Sound once = Tone(Wave::Triangle, 2.4, wail) + Tone(Wave::Saw, 2.4, wail) * 0.25;
+  // The car drives off: no script has to stop it.
+  return once.Repeated(5, 2.4).Shape({1, 1, 1, 1, 0.6, 0.2, 0}).Fade(0.05, 0.3).Reverb(0.9, 0.2);
 }
 
 Sound Blower() {
@@ -88,7 +90,7 @@ Sound WhiteNoise() { return (Noise(1.3).LowPass(8500).Tremolo(50, 0.2) + Click(1
 Recipes MachineRecipes() {
   return {
       {"HouseAlarm", HouseAlarm, Loudness::Soft, Playback::Loop},
-      {"Siren", Siren, Loudness::Soft, Playback::Loop},
+      {"Siren", Siren, Loudness::Soft},
       {"Blower", Blower, Loudness::Soft, Playback::Loop},
       {"Fan", Fan, Loudness::Soft, Playback::Loop},
       {"Crane", Crane},

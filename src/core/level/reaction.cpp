@@ -1,0 +1,45 @@
+#include "platform/scene/registry.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace penny {
+namespace {
+
+/// An actor's own response to what a script does: a double take, a flinch. The script's next animation replaces it.
+/// It is set off by the animation `cue` starting on any skeleton or, without a cue, by its node coming into sight.
+class Reaction final : public Component {
+  Ref<Skeleton> actor_{this, "actor"};
+  Field<std::string> play_{this, "play"};
+  /// Loops once `play` has run out.
+  Field<std::string> then_{this, "then", ""};
+  Field<std::string> cue_{this, "cue", ""};
+  Field<float> delay_{this, "delay", 0};
+  bool wasInSight_ = false;
+
+  void OnCreate() override {
+    if (cue_->empty()) return;
+    Skeleton::animationStarted.Subscribe(this, [this](const Skeleton* /*skeleton*/, const std::string& name) {
+      if (name == *cue_) Start(&Reaction::React);
+    });
+  }
+
+  void OnUpdate() override {
+    // Scripts hide some props by scaling them to nothing.
+    const bool isInSight = node->localScale.y != 0;
+    if (cue_->empty() && isInSight && !wasInSight_) Start(&Reaction::React);
+    wasInSight_ = isInSight;
+  }
+
+  Sequence React() {
+    co_await Seconds(*delay_);
+    actor_->Play(*play_, false);
+    if (then_->empty()) co_return;
+
+    co_await actor_->Duration();
+    if (actor_->AnimationName() == *play_) actor_->Play(*then_, true);
+  }
+};
+
+REGISTER_COMPONENT(Reaction);
+
+}  // namespace
+}  // namespace penny
