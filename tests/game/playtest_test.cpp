@@ -17,6 +17,7 @@ PlayRequest Rehearse(const Picks& picks) { return {.scene = "Rehearsal", .picks 
 
 std::vector<std::string> Described(const std::vector<Finding>& findings) {
   std::vector<std::string> lines;
+  lines.reserve(findings.size());
   for (const Finding& finding : findings) lines.push_back(finding.Describe());
   return lines;
 }
