@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/render/density.h"
 #include "platform/render/picture.h"
 #include "support/test_engine.h"
 
@@ -46,6 +47,29 @@ TEST(Art, RecolouringReachesThroughUseAndSharesWhatItDoesNotChange) {
   EXPECT_EQ(MiddleOf(Art::Named("toys#wire").Recolored(red)), 0xFFFF0000);
   EXPECT_EQ(far.Recolored(red), far.Recolored({{"paint", colors::kRed}, {"hair", colors::kGreen}}));
   EXPECT_EQ(Art::Named("toys#clipped").Recolored(red), Art::Named("toys#clipped"));
+}
+
+TEST(Art, APatternedPieceIsRasterisedWhereItsTilesFallOnWholePixelsAndKeepsTheirPhase) {
+  const TestEngine engine({{"art/wall.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+    <defs><pattern id="stripes" width="20" height="10" patternUnits="userSpaceOnUse"><rect width="10" height="10" fill="#f00"/></pattern></defs>
+    <g id="papered" transform="translate(30 0)"><rect width="100" height="40" fill="url(#stripes)"/></g>
+    <g id="offGrid" transform="translate(35 0)"><rect width="100" height="40" fill="url(#stripes)"/></g>
+    <g id="plain"><rect width="100" height="40"/></g>
+  </svg>)svg"}});
+  const Picture& papered = Art::Named("wall#papered").Source();
+  EXPECT_EQ(papered.PixelGrid(), 10);
+  EXPECT_EQ(Art::Named("wall#offGrid").Source().PixelGrid(), 5);
+  EXPECT_EQ(Art::Named("wall#plain").Source().PixelGrid(), 0);
+
+  // 0.78 unsnapped, as the plain piece keeps it
+  EXPECT_FLOAT_EQ(IdealDensity(Art::Named("wall#plain").Source(), 1, 0.52F), 0.78F);
+  const float density = IdealDensity(papered, 1, 0.52F);
+  EXPECT_FLOAT_EQ(density, 0.8F);
+
+  Bitmap bitmap({80, 32});
+  papered.Paint({{0, -40}, {100, 0}}, bitmap);
+  for (const int x : {1, 6, 17, 22}) EXPECT_EQ(bitmap.At(x, 16), 0xFFFF0000) << x;
+  for (const int x : {9, 14, 25, 30}) EXPECT_EQ(bitmap.At(x, 16), 0U) << x;
 }
 
 TEST(Art, FaultsNameTheFileTheLineAndTheNearestName) {

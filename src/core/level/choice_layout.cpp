@@ -30,11 +30,22 @@ class ChoiceLayout final : public Component {
 
     const Handle<Node>& counterpart = node->Get<Selectable>()->regularObject;
     if (counterpart && !node->sortingOrder) node->sortingOrder = counterpart->SortingOrder();
+    // Fitted for the scene's own camera, or the default one, so that the load rasterises the glow at its size.
+    const Camera* camera = SceneOf(*node).FindInChildren<Camera>();
+    FitTo(camera != nullptr ? camera->WorldToScreen() : Affine::Scaling(Vec2(kPixelsPerUnit)));
   }
 
-  // Only now is it known how large the camera shows it.
-  void OnActivate() override {
-    const float pixelsPerUnit = Length((Camera::Main().WorldToScreen() * node->ToWorld()).x);
+  // Only now is it known which camera shows it, and how large.
+  void OnActivate() override { FitTo(Camera::Main().WorldToScreen()); }
+
+  static const Node& SceneOf(const Node& node) {
+    const Node* top = &node;
+    while (top->Parent() != nullptr) top = top->Parent();
+    return *top->Container();
+  }
+
+  void FitTo(const Affine& worldToScreen) {
+    const float pixelsPerUnit = Length((worldToScreen * node->ToWorld()).x);
     if (pixelsPerUnit == 0) return;
     const Vec2 size = picture->sprite->Bounds().Size() / kPixelsPerUnit;
     node->Get<TapArea>()->size = glm::max(size + 2 * kTapMargin / pixelsPerUnit, kLeastTapSize / pixelsPerUnit);

@@ -1,5 +1,7 @@
 #include "core/level/choice_slot.h"
 
+#include <algorithm>
+
 #include "platform/scene/registry.h"
 #include "platform/ui/rect.h"
 
@@ -16,6 +18,12 @@ constexpr Vec2 kBadgeInset{34, 20};
 REGISTER_COMPONENT(ChoiceSlot);
 
 void ChoiceSlot::SetPicture(Art sprite) { picture_->sprite = sprite; }
+
+float ChoiceSlot::MagnificationOf(Art sprite) const {
+  const Vec2 size = sprite.Bounds().Size();
+  const Vec2 room = picture_->node->Get<Rect>()->size;
+  return size.x > 0 && size.y > 0 ? std::min(room.x / size.x, room.y / size.y) : 0;
+}
 
 void ChoiceSlot::SetAnswer(const std::string& text) {
   label_->text = text;

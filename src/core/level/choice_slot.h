@@ -13,6 +13,8 @@ namespace penny {
 class ChoiceSlot final : public Component {
  public:
   void SetPicture(Art sprite);
+  /// How much a picture is magnified to fit on the plate.
+  float MagnificationOf(Art sprite) const;
   void SetAnswer(const std::string& text);
   void SetRewarded(bool isRewarded, bool showIcon);
   void SetWidth(float width);

@@ -31,6 +31,8 @@ void SelectableButtons::OnCreate() {
   });
 }
 
+float SelectableButtons::PictureMagnification(Art sprite) const { return Slot(0).MagnificationOf(sprite); }
+
 ChoiceSlot& SelectableButtons::Slot(int id) const { return *selectableButtons[id]->node->Get<ChoiceSlot>(); }
 
 void SelectableButtons::SetSelectableButton(int id, Art sprite, Callback callback, bool isRewarded, bool showIcon) {

@@ -25,6 +25,8 @@ class SelectableButtons final : public Component {
   void SetTextButton(int id, const std::string& text, Callback callback, bool isRewarded, bool showIcon);
   void Show();
   void Hide();
+  /// How much a picture is magnified on a button.
+  float PictureMagnification(Art sprite) const;
 
  private:
   void OnLoad(const Data& values) override;

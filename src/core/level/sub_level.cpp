@@ -43,6 +43,13 @@ void SubLevel::SetSelectable(int subLevel, bool isSelectable) {
   for (const auto& choice : choices) choice->SetSelectable(isSelectable);
 }
 
+void SubLevel::OnLoad(const Data& /*values*/) {
+  if (!GameManager::Instance || !Screens().selectableButtons) return;
+  // Any of the level's pictures may be offered on the choice bar, and the load should rasterise it for that size.
+  const SelectableButtons& bar = *Screens().selectableButtons;
+  for (const NotedPicture& noted : NotedArt(*node)) NoteArt(*node, noted.art, bar.PictureMagnification(noted.art));
+}
+
 void SubLevel::OnFirstFrame() {
   DisplayProgress();
   Scene1();

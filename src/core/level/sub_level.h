@@ -57,6 +57,7 @@ class SubLevel : public Component, protected AnimationNames {
   void StopHighlights(int subLevel);
 
  protected:
+  void OnLoad(const Data& values) override;
   /// Shows the level display and runs `Scene1`.
   void OnFirstFrame() override;
   /// After the heroine has put on her skin, so that a level can dress her otherwise.

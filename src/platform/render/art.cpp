@@ -31,26 +31,26 @@ struct ArtByName {
 /// The pictures that the fields of each node name.
 class ArtNotes {
  public:
-  void Add(Node& node, Art art) {
+  void Add(Node& node, NotedPicture picture) {
     if (notes_.size() >= sweepAt_) {
       std::erase_if(notes_, [](const auto& entry) { return !entry.second.node; });
       sweepAt_ = 2 * notes_.size() + 1;
     }
     Note& note = notes_[&node];
     if (!note.node) note = {&node};
-    note.pictures.push_back(art);
+    note.pictures.push_back(picture);
   }
 
-  std::vector<Art> Of(const Node& node) const {
+  std::vector<NotedPicture> Of(const Node& node) const {
     const auto entry = notes_.find(&node);
-    return entry != notes_.end() && entry->second.node ? entry->second.pictures : std::vector<Art>();
+    return entry != notes_.end() && entry->second.node ? entry->second.pictures : std::vector<NotedPicture>();
   }
 
  private:
   struct Note {
     /// Tells the node from a dead one that had its address.
     Handle<Node> node;
-    std::vector<Art> pictures;
+    std::vector<NotedPicture> pictures;
   };
 
   std::unordered_map<const Node*, Note> notes_;
@@ -95,9 +95,13 @@ Box Art::Bounds() const { return *this ? picture_->Bounds() : Box(); }
 
 void Decode(const Data& data, Art& art, Node& scope) {
   art = data.IsEmpty() ? Art() : Art::Load(data);
-  if (art) Service<ArtNotes>().Add(scope, art);
+  if (art) Service<ArtNotes>().Add(scope, {art});
 }
 
-std::vector<Art> NotedArt(const Node& node) { return Service<ArtNotes>().Of(node); }
+void NoteArt(Node& scope, Art art, float magnification) {
+  if (art && magnification > 0) Service<ArtNotes>().Add(scope, {art, magnification});
+}
+
+std::vector<NotedPicture> NotedArt(const Node& node) { return Service<ArtNotes>().Of(node); }
 
 }  // namespace penny

@@ -49,7 +49,15 @@ class Art {
 
 /// Also notes the picture as one that `scope`'s scene may show, so that it is rasterised while the scene loads.
 void Decode(const Data& data, Art& art, Node& scope);
+/// Notes that `scope`'s scene may show the picture magnified so much on the 1080x1920 screen, wherever it is drawn.
+void NoteArt(Node& scope, Art art, float magnification);
+
+struct NotedPicture {
+  Art art;
+  /// On the 1080x1920 screen, or 0 for as large as `node` is shown.
+  float magnification = 0;
+};
 /// The pictures noted for the components of `node`.
-std::vector<Art> NotedArt(const Node& node);
+std::vector<NotedPicture> NotedArt(const Node& node);
 
 }  // namespace penny

@@ -35,10 +35,16 @@ class Survey {
     for (const auto& component : node.Components()) {
       if (auto* renderer = dynamic_cast<Renderer*>(component.get())) Ask(*renderer, toScreen, scale);
     }
-    for (const Art art : NotedArt(node)) {
+    const auto placed = std::ssize(uses_);
+    for (const NotedPicture& noted : NotedArt(node)) {
+      if (noted.magnification > 0) uses_.push_back({noted.art, noted.magnification});
+    }
+    for (const NotedPicture& noted : NotedArt(node)) {
+      if (noted.magnification > 0) continue;
       // Code will put it on some renderer, and there is no telling on which.
-      const bool isPlaced = std::ranges::find(uses_.begin() + first, uses_.end(), art, &ArtUse::art) != uses_.end();
-      if (!isPlaced) uses_.push_back({art, std::max(scale, 1.F)});
+      const auto end = uses_.begin() + placed;
+      const bool isPlaced = std::ranges::find(uses_.begin() + first, end, noted.art, &ArtUse::art) != end;
+      if (!isPlaced) uses_.push_back({noted.art, std::max(scale, 1.F)});
     }
     for (const auto& child : node.Children()) Visit(*child, frame, onCanvas);
   }

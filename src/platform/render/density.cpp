@@ -20,6 +20,15 @@ constexpr float kLargestSide = 5000;
 constexpr float kSmallestGlyphDensity = 0.25F;
 constexpr float kLargestGlyphDensity = 4;
 
+/// The SVG library fills a pattern hundreds of times faster when its tiles fall on whole pixels, and a density a
+/// little off the ideal is worth that.
+float OnPixelGrid(const Picture& picture, float density) {
+  const float grid = picture.PixelGrid();
+  if (grid <= 0) return density;
+  const float snapped = std::max(std::round(density * grid), 1.F) / grid;
+  return IsSharp(snapped, density) ? snapped : density;
+}
+
 }  // namespace
 
 float IdealDensity(const Picture& picture, float magnification, float displayScale) {
@@ -32,7 +41,7 @@ float IdealDensity(const Picture& picture, float magnification, float displaySca
   const float side = std::max(std::sqrt(size.x * size.y), 1.F);
   const float shown = displayScale * std::min(magnification, std::max(kUsualMagnification, kLargestBlownUpSide / side));
   const float density = side * shown <= kLargestOversampledSide ? shown * kOversampling : shown;
-  return std::clamp(density, kSmallestSide / side, kLargestSide / side);
+  return OnPixelGrid(picture, std::clamp(density, kSmallestSide / side, kLargestSide / side));
 }
 
 bool IsSharp(float density, float ideal) { return density >= ideal / 1.25F && density <= ideal * 1.25F; }

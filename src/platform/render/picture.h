@@ -26,6 +26,8 @@ class Picture {
   /// Stretches `region` of the picture over the whole of `target`, which starts out transparent.
   virtual void Paint(const Box& region, Bitmap& target) const = 0;
   virtual const Picture& Recolored(const Palette& /*palette*/) const { return *this; }
+  /// A length, in the picture's units, that is best rasterised as whole pixels; 0 if there is none.
+  virtual float PixelGrid() const { return 0; }
 };
 
 /// Plain white, from the origin to (1, 1) and well beyond, so that a fill has no soft edge.

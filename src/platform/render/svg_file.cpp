@@ -4,8 +4,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <optional>
 
 #include "platform/content/content.h"
@@ -99,6 +101,8 @@ class SvgReader {
       element.classes = Words(value);
     } else if (name == "transform") {
       element.translation = TranslationOf(value);
+    } else if (element.tag == "pattern" && (name == "x" || name == "y" || name == "width" || name == "height")) {
+      element.patternLengths.push_back(static_cast<float>(g_ascii_strtod(value, nullptr)));
     } else if (name.ends_with("href") && value[0] == '#') {
       element.references.emplace_back(value + 1);
     } else if (name != "d") {
@@ -131,6 +135,24 @@ void SvgFile::Gather(size_t index, std::set<size_t>& gathered, std::set<std::str
   }
 }
 
+float SvgFile::PatternGrid(const std::set<size_t>& gathered, Vec2 pivot) const {
+  std::vector<float> lengths = {pivot.x, pivot.y};
+  bool hasPattern = false;
+  for (const size_t index : gathered) {
+    const Element& element = elements_[index];
+    if (element.tag != "pattern") continue;
+    hasPattern = true;
+    lengths.insert(lengths.end(), element.patternLengths.begin(), element.patternLengths.end());
+  }
+  if (!hasPattern) return 0;
+  int grid = 0;
+  for (const float length : lengths) {
+    if (length != std::round(length) || std::abs(length) > 1e6F) return 0;
+    grid = std::gcd(grid, static_cast<int>(length));
+  }
+  return static_cast<float>(grid);
+}
+
 SvgExcerpt SvgFile::Excerpt(const std::string& id) const {
   const size_t index = id.empty() ? 0 : byId_.at(id);
   const Element& piece = elements_[index];
@@ -139,6 +161,7 @@ SvgExcerpt SvgFile::Excerpt(const std::string& id) const {
   Gather(index, gathered, excerpt.classes);
   if (index == 0) {
     excerpt.body = Text(piece.contentBegin, piece.contentEnd);
+    excerpt.patternGrid = PatternGrid(gathered, {});
     return excerpt;
   }
 
@@ -161,6 +184,7 @@ SvgExcerpt SvgFile::Excerpt(const std::string& id) const {
     other = element.subtreeEnd - 1;
   }
   excerpt.body += "</defs>";
+  excerpt.patternGrid = PatternGrid(gathered, excerpt.pivot);
   return excerpt;
 }
 

@@ -19,6 +19,9 @@ struct SvgExcerpt {
   std::set<std::string> classes;
   /// With y down.
   Vec2 pivot{};
+  /// A length that the pivot and every pattern's tile fit a whole number of times, or 0 when the element uses no
+  /// pattern or its numbers are not whole. A raster whose pixels it fits whole draws its patterns far faster.
+  float patternGrid = 0;
 };
 
 /// The structure of an SVG file. Nothing is drawn or measured, so reading one is cheap.
@@ -44,12 +47,15 @@ class SvgFile {
     // Offsets into the text.
     size_t begin = 0, contentBegin = 0, contentEnd = 0, end = 0;
     Vec2 translation{};
+    /// A pattern's placement and tile size; whole numbers are what matter, so others are noted as NaN.
+    std::vector<float> patternLengths;
     std::vector<std::string> classes;
     std::vector<std::string> references;
   };
 
   std::string Text(size_t begin, size_t end) const { return text_.substr(begin, end - begin); }
   void Gather(size_t index, std::set<size_t>& gathered, std::set<std::string>& classes) const;
+  float PatternGrid(const std::set<size_t>& gathered, Vec2 pivot) const;
 
   std::string path_;
   std::string text_;

@@ -20,13 +20,26 @@ std::string Css(Color color) {
   return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
+// The SVG library fills a pattern far faster when its tiles start and end on whole pixels, as they do at the densities
+// that `PixelGrid` suggests, and it cuts a tile short to whole pixels. So a scale is rounded up a hair, and an offset
+// that is nearly whole is made whole: neither moves anything by a thousandth of a pixel.
+double PixelScale(double scale) { return std::ceil(scale * 1e6) / 1e6; }
+
+double PixelOffset(double scale, double origin) {
+  const double offset = -origin * scale;
+  return std::abs(offset - std::round(offset)) < 1e-3 ? std::round(offset) : offset;
+}
+
 /// Stretches `region` (from the pivot, y up) over `size` pixels.
 void Render(const std::string& path, const SvgExcerpt& excerpt, std::string_view styleSheet, const Box& region,
             Vec2 size, cairo_t* context) {
-  const std::string markup =
-      fmt::format(R"(<svg{} viewBox="{} {} {} {}" preserveAspectRatio="none">{}<style>{}</style></svg>)",
-                  excerpt.rootAttributes, excerpt.pivot.x + region.min.x, excerpt.pivot.y - region.max.y,
-                  region.Size().x, region.Size().y, excerpt.body, styleSheet);
+  const double scaleX = PixelScale(size.x / region.Size().x), scaleY = PixelScale(size.y / region.Size().y);
+  const std::string markup = fmt::format(
+      R"svg(<svg{} viewBox="0 0 {} {}" preserveAspectRatio="none"><g transform="matrix({} 0 0 {} {} {})">{}</g>)svg"
+      R"svg(<style>{}</style></svg>)svg",
+      excerpt.rootAttributes, size.x, size.y, scaleX, scaleY,
+      PixelOffset(scaleX, double{excerpt.pivot.x} + region.min.x),
+      PixelOffset(scaleY, double{excerpt.pivot.y} - region.max.y), excerpt.body, styleSheet);
   GError* error = nullptr;
   const Owned<RsvgHandle> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error));

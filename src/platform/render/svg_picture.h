@@ -20,6 +20,7 @@ class SvgPicture final : public Picture {
   Box Bounds() const override;
   void Paint(const Box& region, Bitmap& target) const override;
   const Picture& Recolored(const Palette& palette) const override;
+  float PixelGrid() const override { return shape_.excerpt.patternGrid; }
 
  private:
   /// What all colourings have in common.
