@@ -190,5 +190,19 @@ TEST_F(Preparing, AResizedWindowGetsNewRastersOnceItIsLeftAlone) {
   EXPECT_NEAR((Rasterized() - small) / small, 4, 0.1);
 }
 
+TEST_F(Preparing, TexturePagesAreSizedForTheWindow) {
+  Enter("Level");
+  auto& popup = engine.Find<Sprite>("popup");
+  popup.node->SetActive(true);
+  popup.node->localScale = Vec3(1);
+  Play(1);
+  constexpr size_t kBytesPerPixel = 4;
+  EXPECT_EQ(presenter.Stats().textureBytes, 1024 * 1024 * kBytesPerPixel);
+
+  display.size = {1080, 1920};
+  Play(60);
+  EXPECT_EQ(presenter.Stats().textureBytes, 2048 * 2048 * kBytesPerPixel);
+}
+
 }  // namespace
 }  // namespace penny

@@ -7,9 +7,11 @@
 namespace penny {
 namespace {
 
-constexpr int kPageSide = kLongestTileSide;
+/// On the 1080x1920 screen. A smaller window has smaller pages, which hold as much of its smaller pictures.
+constexpr int kFullPageSide = kLongestTileSide;
+constexpr int kPageSideStep = 256;
 /// Backdrops would crowd an actor's parts and the lettering out of the page that draws them in one call.
-constexpr int kMostPixelsToShare = 500 * 500;
+constexpr float kShareOfPageToShare = 0.06F;
 
 size_t BytesOf(const std::vector<Atlas::Tile>& tiles) {
   size_t bytes = 0;
@@ -19,9 +21,14 @@ size_t BytesOf(const std::vector<Atlas::Tile>& tiles) {
   return bytes;
 }
 
+int PageSideFor(PixelSize display) {
+  const int side = kFullPageSide * std::max(display.y, 1) / kScreenSize.y;
+  return std::clamp((side + kPageSideStep - 1) / kPageSideStep * kPageSideStep, kPageSideStep, kFullPageSide);
+}
+
 }  // namespace
 
-Atlas::Atlas(Display& display) : display_(display), pageRoom_(kPageSide) {
+Atlas::Atlas(Display& display) : display_(display), pageSide_(PageSideFor(display.Size())), pageRoom_(pageSide_) {
 #ifdef M_MMAP_THRESHOLD
   // Once it has freed a texture, glibc would hoard blocks up to that size in every thread, and grow with each load.
   constexpr int kReturnedBlockBytes = 2 << 20;
@@ -67,12 +74,15 @@ const Atlas::Placement& Atlas::Place(Tile& tile) {
 }
 
 Atlas::Room Atlas::FindRoom(PixelSize size) {
-  if (size.x * size.y > kMostPixelsToShare) return {AddTexture(size), size, {0, 0}};
-  if (const auto corner = page_ != nullptr ? pageRoom_.Place(size) : std::nullopt) {
-    return {*page_, PixelSize(kPageSide), *corner};
+  const auto mostToShare = static_cast<float>(pageSide_ * pageSide_) * kShareOfPageToShare;
+  if (static_cast<float>(size.x * size.y) > mostToShare || size.x > pageSide_ || size.y > pageSide_) {
+    return {AddTexture(size), size, {0, 0}};
   }
-  page_ = &AddTexture(PixelSize(kPageSide));
-  pageRoom_ = Skyline(kPageSide);
+  if (const auto corner = page_ != nullptr ? pageRoom_.Place(size) : std::nullopt) {
+    return {*page_, PixelSize(pageSide_), *corner};
+  }
+  page_ = &AddTexture(PixelSize(pageSide_));
+  pageRoom_ = Skyline(pageSide_);
   return FindRoom(size);
 }
 
@@ -90,10 +100,13 @@ void Atlas::KeepOnly(const std::unordered_set<const Picture*>& wanted) {
       for (Tile& tile : raster.tiles) tile.placement.reset();
     }
   }
-  // Every scene needs a page, and a new one is slow to come by.
+  // Every scene needs a page, and a new one is slow to come by, unless the window has changed its size.
+  const int side = PageSideFor(display_.Size());
+  if (side != pageSide_) page_ = nullptr;
+  pageSide_ = side;
   std::erase_if(textures_, [this](const auto& texture) { return texture.get() != page_; });
-  textureBytes_ = textures_.size() * sizeof(uint32_t) * kPageSide * kPageSide;
-  pageRoom_ = Skyline(kPageSide);
+  textureBytes_ = textures_.size() * sizeof(uint32_t) * pageSide_ * pageSide_;
+  pageRoom_ = Skyline(pageSide_);
 }
 
 }  // namespace penny

@@ -58,6 +58,7 @@ class Atlas {
   std::vector<std::unique_ptr<Texture>> textures_;
   /// The shared texture that is being filled, and what is left of it.
   Texture* page_ = nullptr;
+  int pageSide_;
   Skyline pageRoom_;
   size_t textureBytes_ = 0;
   size_t packedBytes_ = 0;
