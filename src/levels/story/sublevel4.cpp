@@ -19,6 +19,8 @@ class Sublevel4 final : public SubLevel {
   Ref<Node> scene2{this, "scene2"};
   Ref<Node> blower{this, "blower"};
   Ref<Node> stick{this, "stick"};
+  Ref<Node> stickGrip{this, "stickGrip"};
+  Ref<Node> stickDropPosition{this, "stickDropPosition"};
   Ref<Node> blanket{this, "blanket"};
   Ref<Node> bee_thing{this, "bee_thing"};
   Ref<Node> cat_eyes{this, "cat_eyes"};
@@ -168,6 +170,7 @@ class Sublevel4 final : public SubLevel {
     co_await 1.6s;
 
     PlayLooping(girl, MAIN_HAPPY_IDLE);
+    Start(&Sublevel4::DropTheStick);
     for (const auto& bee : bees) Hide(bee);
     PlayClip(Clips::FemalePitchScream);
     PlayLooping(guy, "tk_ag");
@@ -223,6 +226,18 @@ class Sublevel4 final : public SubLevel {
     const Vec3 target = PositionOf(beeFlyPosition);
     tween::MoveX(bee, target.x + Random::Range(-0.2F, 0.2F), 0.4s).Eased(Ease::InOutSine).Forever(Loop::Yoyo);
     tween::MoveY(bee, target.y + Random::Range(-0.2F, 0.2F), 2s).Linear();
+  }
+
+  /// Her hands are wanted for the cheering: the stick falls to the path at her feet.
+  Sequence DropTheStick() {
+    PlaceAt(stick, stickGrip);
+    SetRotation(stick, {0, 0, -50});
+    Show(stick);
+    tween::Jump(stick, stickDropPosition, 0.6F, 1, 0.45s);
+    tween::RotateZ(stick, -98, 0.45s);
+    co_await 0.45s;
+
+    PlayClip(Clips::WoodDrop);
   }
 
   Sequence LeapOutOfTheWindow(const char* animation) {
