@@ -141,6 +141,7 @@ class Sublevel4 final : public SubLevel {
 
     StopLoop();
     PlayLooping(wife, "struggle");
+    Squirm(blanket);
     PlayLooping(girl, "sc03/dspntd");
     co_await 0.5s;
 
@@ -217,6 +218,14 @@ class Sublevel4 final : public SubLevel {
 
     StopFootsteps();
     Start(&Sublevel4::Scene2StartSequence);
+  }
+
+  /// Whoever is under it fights to get out: it sways, bulges and sags, never quite in time.
+  static void Squirm(NodeArg cover) {
+    tween::Shake shake{.strength = {0, 0, 9}, .vibrato = 5, .randomness = 30, .fadeOut = false};
+    tween::ShakeRotation(cover, 10s, shake);
+    tween::ScaleX(cover, 1.1F, 0.23s).Eased(Ease::InOutSine).Forever(Loop::Yoyo);
+    tween::ScaleY(cover, 0.9F, 0.17s).Eased(Ease::InOutSine).Forever(Loop::Yoyo);
   }
 
   Sequence SendOut(Handle<Node> bee) {
