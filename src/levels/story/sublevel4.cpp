@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/global_ui.h"
 #include "core/level/script.h"
+#include "platform/render/particles.h"
 #include "platform/render/text.h"
 
 namespace penny {
@@ -58,6 +59,7 @@ class Sublevel4 final : public SubLevel {
   Ref<Node> wifeGarbageBoxPosition{this, "wifeGarbageBoxPosition"};
   Ref<Node> fatGarbageBoxPosition{this, "fatGarbageBoxPosition"};
   Ref<Node> batThrowPosition{this, "batThrowPosition"};
+  Ref<Particles> bump{this, "bump"};
   Field<Art> baseballSprite{this, "baseballSprite"};
   Field<Art> torchSprite{this, "torchSprite"};
   Field<Art> baloonSprite{this, "baloonSprite"};
@@ -397,6 +399,8 @@ class Sublevel4 final : public SubLevel {
 
     PlayLooping(pregnant, "tk2");
     Hide(bat);
+    PlayClip(Clips::HeadHit);
+    bump->Play();
     co_await 0.4s;
 
     PlayLooping(pregnant, "run");
