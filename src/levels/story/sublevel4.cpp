@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/global_ui.h"
 #include "core/level/script.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/particles.h"
 #include "platform/render/text.h"
 
@@ -22,6 +23,7 @@ class Sublevel4 final : public SubLevel {
   Ref<Node> stick{this, "stick"};
   Ref<Node> stickGrip{this, "stickGrip"};
   Ref<Node> stickDropPosition{this, "stickDropPosition"};
+  Ref<AudioSource> stickDropSound{this, "stickDropPosition"};
   Ref<Node> blanket{this, "blanket"};
   Ref<Node> bee_thing{this, "bee_thing"};
   Ref<Node> cat_eyes{this, "cat_eyes"};
@@ -60,6 +62,7 @@ class Sublevel4 final : public SubLevel {
   Ref<Node> fatGarbageBoxPosition{this, "fatGarbageBoxPosition"};
   Ref<Node> batThrowPosition{this, "batThrowPosition"};
   Ref<Particles> bump{this, "bump"};
+  Ref<AudioSource> bumpSound{this, "bump"};
   Field<Art> baseballSprite{this, "baseballSprite"};
   Field<Art> torchSprite{this, "torchSprite"};
   Field<Art> baloonSprite{this, "baloonSprite"};
@@ -248,7 +251,7 @@ class Sublevel4 final : public SubLevel {
     tween::RotateZ(stick, -98, 0.45s);
     co_await 0.45s;
 
-    PlayClip(Clips::WoodDrop);
+    stickDropSound->Play();
   }
 
   Sequence LeapOutOfTheWindow(const char* animation) {
@@ -399,7 +402,7 @@ class Sublevel4 final : public SubLevel {
 
     PlayLooping(pregnant, "tk2");
     Hide(bat);
-    PlayClip(Clips::HeadHit);
+    bumpSound->Play();
     bump->Play();
     co_await 0.4s;
 
