@@ -1,6 +1,8 @@
 #include "core/game_manager.h"
 #include "core/global_ui.h"
 #include "core/level/script.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/particles.h"
 #include "platform/render/text.h"
 
 namespace penny {
@@ -19,6 +21,9 @@ class Sublevel4 final : public SubLevel {
   Ref<Node> scene2{this, "scene2"};
   Ref<Node> blower{this, "blower"};
   Ref<Node> stick{this, "stick"};
+  Ref<Node> stickGrip{this, "stickGrip"};
+  Ref<Node> stickDropPosition{this, "stickDropPosition"};
+  Ref<AudioSource> stickDropSound{this, "stickDropPosition"};
   Ref<Node> blanket{this, "blanket"};
   Ref<Node> bee_thing{this, "bee_thing"};
   Ref<Node> cat_eyes{this, "cat_eyes"};
@@ -56,6 +61,8 @@ class Sublevel4 final : public SubLevel {
   Ref<Node> wifeGarbageBoxPosition{this, "wifeGarbageBoxPosition"};
   Ref<Node> fatGarbageBoxPosition{this, "fatGarbageBoxPosition"};
   Ref<Node> batThrowPosition{this, "batThrowPosition"};
+  Ref<Particles> bump{this, "bump"};
+  Ref<AudioSource> bumpSound{this, "bump"};
   Field<Art> baseballSprite{this, "baseballSprite"};
   Field<Art> torchSprite{this, "torchSprite"};
   Field<Art> baloonSprite{this, "baloonSprite"};
@@ -139,6 +146,7 @@ class Sublevel4 final : public SubLevel {
 
     StopLoop();
     PlayLooping(wife, "struggle");
+    Squirm(blanket);
     PlayLooping(girl, "sc03/dspntd");
     co_await 0.5s;
 
@@ -168,6 +176,7 @@ class Sublevel4 final : public SubLevel {
     co_await 1.6s;
 
     PlayLooping(girl, MAIN_HAPPY_IDLE);
+    Start(&Sublevel4::DropTheStick);
     for (const auto& bee : bees) Hide(bee);
     PlayClip(Clips::FemalePitchScream);
     PlayLooping(guy, "tk_ag");
@@ -216,6 +225,14 @@ class Sublevel4 final : public SubLevel {
     Start(&Sublevel4::Scene2StartSequence);
   }
 
+  /// Whoever is under it fights to get out: it sways, bulges and sags, never quite in time.
+  static void Squirm(NodeArg cover) {
+    tween::Shake shake{.strength = {0, 0, 9}, .vibrato = 5, .randomness = 30, .fadeOut = false};
+    tween::ShakeRotation(cover, 10s, shake);
+    tween::ScaleX(cover, 1.1F, 0.23s).Eased(Ease::InOutSine).Forever(Loop::Yoyo);
+    tween::ScaleY(cover, 0.9F, 0.17s).Eased(Ease::InOutSine).Forever(Loop::Yoyo);
+  }
+
   Sequence SendOut(Handle<Node> bee) {
     tween::Scale(bee, 0.3F, 0.4s);
     co_await 0.2s;
@@ -223,6 +240,18 @@ class Sublevel4 final : public SubLevel {
     const Vec3 target = PositionOf(beeFlyPosition);
     tween::MoveX(bee, target.x + Random::Range(-0.2F, 0.2F), 0.4s).Eased(Ease::InOutSine).Forever(Loop::Yoyo);
     tween::MoveY(bee, target.y + Random::Range(-0.2F, 0.2F), 2s).Linear();
+  }
+
+  /// Her hands are wanted for the cheering: the stick falls to the path at her feet.
+  Sequence DropTheStick() {
+    PlaceAt(stick, stickGrip);
+    SetRotation(stick, {0, 0, -50});
+    Show(stick);
+    tween::Jump(stick, stickDropPosition, 0.6F, 1, 0.45s);
+    tween::RotateZ(stick, -98, 0.45s);
+    co_await 0.45s;
+
+    stickDropSound->Play();
   }
 
   Sequence LeapOutOfTheWindow(const char* animation) {
@@ -373,6 +402,8 @@ class Sublevel4 final : public SubLevel {
 
     PlayLooping(pregnant, "tk2");
     Hide(bat);
+    bumpSound->Play();
+    bump->Play();
     co_await 0.4s;
 
     PlayLooping(pregnant, "run");

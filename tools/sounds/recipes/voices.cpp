@@ -47,6 +47,18 @@ Sound FemaleAngry() {
                 kPennyCross.Say("h@mm", 0.24, {380, 340, 220}).After(0.66) * 0.7);
 }
 
+/// Cries into a blanket: the cloth takes the top off each one, and rustles while she fights it.
+Sound MuffledStruggle() {
+  const Voice smothered{.throat = kWoman, .effort = 0.85, .breath = 0.12, .rasp = 0.35};
+  Sound cries;
+  cries.Add(0.02, smothered.Say("mmmmh", 0.34, {300, 390, 250}));
+  cries.Add(0.5, smothered.Say("hmmm", 0.22, {350, 280}));
+  cries.Add(0.82, smothered.Say("mmmmmh", 0.52, {270, 410, 430, 300}));
+  cries.Add(1.5, smothered.Say("mmh", 0.2, {370, 300}));
+  const Sound rustle = Hiss(1.9, {700, 1100, 600, 1000}, 0.7).Flutter(7, 0.9).Fade(0.05, 0.4);
+  return InRoom(cries.LowPass(700) + rustle.Level(0.35));
+}
+
 Sound FemaleGiggle() {
   return InRoom(Syllables(kPenny, "hiie", 6, 0.145, {520, 600, 520, 450, 400}).Shape({.8, 1, .8, .5}).LowPass(3000));
 }
@@ -176,6 +188,7 @@ Recipes VoiceRecipes() {
       {"FemaleInterested", FemaleInterested},
       {"FemaleAngry", FemaleAngry},
       {"FemaleGiggle", FemaleGiggle},
+      {"MuffledStruggle", MuffledStruggle},
       {"FemaleAfraidLoop", FemaleAfraidLoop, Loudness::Background, Playback::Loop},
       {"FemaleScream", FemaleScream},
       {"FemaleHardScream", FemaleHardScream},
