@@ -9,6 +9,8 @@ class Sublevel9 final : public SubLevel {
   static constexpr float kWalkSpeed = 6;
   /// From her feet to the bucket that she has put down: 150 px ahead, on its bottom.
   inline static const Vec3 kBucketPutDown{1.5F, 1.24F, 0};
+  /// How far she jumps back from the bin.
+  inline static const Vec3 kRecoil{-1.6F, 0, 0};
 
  public:
   Sublevel9() {
@@ -297,6 +299,7 @@ class Sublevel9 final : public SubLevel {
     garbageBinRenderer->sprite = garbageBinFullSprite;
     tween::PunchScale(garbageBinRenderer, {0.08F, 0.16F, 0}, 0.4s);
     PlayClip(Clips::Racoon);
+    StepTo(PositionOf(character) + kRecoil);  // backwards, and the tenant comes into view
     co_await 0.8s;
 
     Say(character, "Street_3_MAINGIRL_2", 3s);
