@@ -258,7 +258,11 @@ class Sublevel9 final : public SubLevel {
     tween::Kill(brokenPost);
     tween::Move(brokenPost, postStart, 0.4s);
     MarkWrong();
-    co_await 2s;
+    co_await 0.4s;
+
+    PlayClip(Clips::MetalHit);  // back on the road
+    tween::PunchPosition(brokenPost, {0, 0.15F, 0}, 0.3s);
+    co_await 1.6s;
 
     // Gone again, so that a second try brings the hook back with its sound.
     Hide(lifter);
