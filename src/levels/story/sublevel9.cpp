@@ -78,7 +78,7 @@ class Sublevel9 final : public SubLevel {
     PopTo(prop, scale);
   }
 
-  /// Walks there without turning round, as `MoveTo` would.
+  /// Walks straight there at the scene's pace, facing the way she faces; `MoveTo` would turn her to go left.
   Seconds StepTo(Place to) {
     const Seconds time{Length(to.position - character->node->Position()) / kWalkSpeed};
     character->WalkTo(to, time, true);
@@ -274,7 +274,6 @@ class Sublevel9 final : public SubLevel {
 
   Sequence StartSequenceScene3() {
     // A second try finds her where she came in, and the sack back on the heap.
-    TurnBack(character);
     PlaceAt(character, girlScene3WalkPosition);
     Show(bag);
     garbageBinRenderer->sprite = garbageBinSprite;
