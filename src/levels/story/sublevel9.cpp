@@ -5,13 +5,6 @@ namespace {
 
 /// The way home needs mending: a crack in the road, a fallen lamp post and a heap of garbage.
 class Sublevel9 final : public SubLevel {
-  /// The scene's walking speed, in units a second.
-  static constexpr float kWalkSpeed = 6;
-  /// From her feet to the bucket that she has put down: 150 px ahead, on its bottom.
-  inline static const Vec3 kBucketPutDown{1.5F, 1.24F, 0};
-  /// How far she jumps back from the bin.
-  inline static const Vec3 kRecoil{-1.6F, 0, 0};
-
  public:
   Sublevel9() {
     ExposeChoice("WoodenLog", &Sublevel9::WoodenLogCor);
@@ -26,14 +19,6 @@ class Sublevel9 final : public SubLevel {
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
   Ref<Node> girlCrackDropPosition{this, "girlCrackDropPosition"};
-  Ref<Node> logPickPosition{this, "logPickPosition"};
-  Ref<Node> logLayPosition{this, "logLayPosition"};
-  Ref<Node> bucketWayPosition{this, "bucketWayPosition"};
-  Ref<Node> bucketPickPosition{this, "bucketPickPosition"};
-  Ref<Node> bucketPourPosition{this, "bucketPourPosition"};
-  Ref<Node> sackPickPosition{this, "sackPickPosition"};
-  Ref<Node> binTipPosition{this, "binTipPosition"};
-  Ref<Node> vacuumGripPosition{this, "vacuumGripPosition"};
   Ref<Node> bucketCrackPosition{this, "bucketCrackPosition"};
   Ref<Node> lifterDownPosition{this, "lifterDownPosition"};
   Ref<Node> lampPostFixedPosition{this, "lampPostFixedPosition"};
@@ -58,6 +43,9 @@ class Sublevel9 final : public SubLevel {
   Ref<Node> fishbone{this, "fishbone"};
   Ref<Node> tin{this, "tin"};
   Ref<Node> secondTin{this, "secondTin"};
+  Ref<Node> poof{this, "poof"};
+  Ref<Node> postClang{this, "postClang"};
+  Ref<Node> binTenant{this, "binTenant"};
   Ref<Node> woodenLogLeftCrack{this, "woodenLogLeftCrack"};
   Ref<Node> woodenLogRightCrack{this, "woodenLogRightCrack"};
   Field<Art> spellBookSprite{this, "spellBookSprite"};
@@ -68,8 +56,6 @@ class Sublevel9 final : public SubLevel {
   Field<Art> garbageBinFullSprite{this, "garbageBinFullSprite"};
   Ref<Particles> magicParticlesOnItem{this, "magicParticlesOnItem"};
   Ref<Particles> magicParticlesOnBook{this, "magicParticlesOnBook"};
-  /// Where the camera rides on Penny; she leaves it behind while she fetches and carries.
-  Vec3 cameraSpot{};
 
   void Previous() override { Replay(&Sublevel9::StartSequenceScene2, &Sublevel9::StartSequenceScene3); }
 
@@ -78,25 +64,16 @@ class Sublevel9 final : public SubLevel {
     PopTo(prop, scale);
   }
 
-  /// Walks straight there at the scene's pace, facing the way she faces; `MoveTo` would turn her to go left.
-  Seconds StepTo(Place to) {
-    const Seconds time{Length(to.position - character->node->Position()) / kWalkSpeed};
-    character->WalkTo(to, time, true);
-    return time;
-  }
-
-  /// Takes the camera up again, and lets it catch up with her over `time`.
-  void PickUpCamera(Seconds time) {
-    Attach(MainCamera(), character);
-    tween::MoveLocal(MainCamera(), cameraSpot, time);
+  /// A puff of stars where a prop appears out of thin air.
+  void Poof(NodeArg where) {
+    Hide(poof);
+    PlaceAt(poof, where);
+    Show(poof);
   }
 
   // Scene 1: the crack
 
-  void Scene1() override {
-    cameraSpot = MainCamera().node->localPosition;
-    character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1));
-  }
+  void Scene1() override { character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1)); }
 
   Sequence StartSequenceScene1() {
     PlayLooping(character, MAIN_CURIOUS_IDLE);
@@ -109,22 +86,10 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence WoodenLogCor() {
-    Detach(MainCamera());
-    PlayLooping(character, MAIN_WALK);
-    co_await StepTo(logPickPosition);
-
-    Hide(woodenLog);
-    co_await PlayOnce(character, "street/lift_log");
-
-    PlayLooping(character, "street/carry_log");
-    co_await StepTo(logLayPosition);
-    co_await PlayOnce(character, "street/lay_log");
-
-    // Her picture of the log lies where the scene's does.
+    PlayOnce(character, "street/presto");
     PlaceAt(woodenLog, roadCrack);
-    Show(woodenLog);
-    PlayClip(Clips::WoodHit);
-    tween::PunchScale(woodenLog, {0.04F, -0.08F, 0}, 0.3s);
+    PopUp(woodenLog, 1);
+    Poof(roadCrack);
     co_await 0.3s;
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
@@ -159,44 +124,21 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence BucketCor() {
-    Detach(MainCamera());
-    PlayLooping(character, MAIN_WALK);
-    co_await StepTo(bucketWayPosition);  // round the crack
-    co_await StepTo(bucketPickPosition);
-
-    Hide(bucket);
-    co_await PlayOnce(character, "street/lift_bucket");
-
-    PlayLooping(character, "street/carry_bucket");
-    co_await StepTo(bucketPourPosition);
-
-    TurnAround(character);
-    co_await PlayOnce(character, "street/tip_bucket");
-
-    // The tipped bucket in her hands is where the scene's pours from.
-    Show(bucket, liquid);
+    PlayOnce(character, "street/presto_high");
+    Show(liquid);
     SetRotation(bucket, bucketCrackPosition->Rotation());
     PlaceAt(bucket, bucketCrackPosition);
-    PlayLooping(character, "street/pour");
+    PopUp(bucket, 0.6F);
+    Poof(bucketCrackPosition);
     co_await 0.3s;
 
     tween::Scale(roadCrackFill, 1, 1s);
+    PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 1s;
 
-    Hide(bucket, liquid);
-    TurnBack(character);
-    co_await PlayOnce(character, "street/set_bucket_down");
-
-    // She leaves it by the cone, where her picture of it stands.
-    TurnBack(bucket);
-    PlaceAt(bucket, PositionOf(character) + kBucketPutDown);
-    Show(bucket);
-    PlayLooping(character, MAIN_HAPPY_IDLE);
-    co_await 0.5s;
-
+    PopAway(bucket);
     PlayLooping(character, MAIN_WALK);
     character->MoveTo(girlScene2WalkPosition, Call(&Sublevel9::StartSequenceScene2));
-    PickUpCamera(Seconds(Length(PositionOf(girlScene2WalkPosition) - PositionOf(character)) / kWalkSpeed));
     co_await 0.5s;
 
     MarkRightAndAdvance();
@@ -216,7 +158,7 @@ class Sublevel9 final : public SubLevel {
     Say(character, "Street_2_MAINGIRL_2", 3s);
     Show(spellBook);
     PopUp(spellBook, 1);
-    PlayLooping(character, "street/read");
+    PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await NextFrame{};
 
     magicParticlesOnItem->Play();
@@ -228,7 +170,6 @@ class Sublevel9 final : public SubLevel {
     magicParticlesOnItem->Stop();
     magicParticlesOnBook->Stop();
     magicParticlesOnBook->Clear();
-    PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await PopAway(spellBook);
 
     HideBar();
@@ -240,11 +181,9 @@ class Sublevel9 final : public SubLevel {
   Sequence LifterCor() {
     const Vec3 lifterStart = PositionOf(lifter);
     const Vec3 postStart = PositionOf(brokenPost);
-    PlayLooping(character, "street/guide");
+    PlayLooping(character, MAIN_HAPPY_IDLE);
     Show(lifter);
     co_await Glide(lifter, lifterDownPosition, 3s);
-
-    PlayLooping(character, MAIN_HAPPY_IDLE);
 
     Attach(brokenPost, lifter);
     Glide(lifter, lifterStart, 3s);
@@ -256,16 +195,12 @@ class Sublevel9 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     Detach(brokenPost);
     tween::Kill(brokenPost);
-    tween::Move(brokenPost, postStart, 0.4s);
+    tween::Move(brokenPost, postStart, 0.4s).OnComplete([this] { Show(postClang); });
     MarkWrong();
-    co_await 0.4s;
+    co_await 2s;
 
-    PlayClip(Clips::MetalHit);  // back on the road
-    tween::PunchPosition(brokenPost, {0, 0.15F, 0}, 0.3s);
-    co_await 1.6s;
-
-    // Gone again, so that a second try brings the hook back with its sound.
-    Hide(lifter);
+    // Gone again, so that a second try brings the hook back with its sound, and the post clangs again.
+    Hide(lifter, postClang);
     HideBar();
     ShowContinue();
   }
@@ -273,10 +208,8 @@ class Sublevel9 final : public SubLevel {
   // Scene 3: the garbage
 
   Sequence StartSequenceScene3() {
-    // A second try finds her where she came in, and the sack back on the heap.
-    PlaceAt(character, girlScene3WalkPosition);
-    Show(bag);
     garbageBinRenderer->sprite = garbageBinSprite;
+    Hide(binTenant);
     PlayLooping(character, MAIN_ANGRY_IDLE);
     Say(character, "Street_3_MAINGIRL_1", 2s);
     co_await 1.5s;
@@ -285,26 +218,9 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence GarbageBinCor() {
-    Detach(MainCamera());
-    PlayLooping(character, MAIN_WALK);
-    co_await StepTo(sackPickPosition);
-
-    Hide(bag);
-    co_await PlayOnce(character, "street/lift_sack");
-
-    PlayLooping(character, "street/carry_sack");
-    co_await StepTo(binTipPosition);
-
-    // Half-way up, something in the bin pushes back.
-    PlayOnce(character, "street/tip_sack");
-    co_await (AnimationOf(character) / 2);
-
     garbageBinRenderer->sprite = garbageBinFullSprite;
+    Show(binTenant);
     tween::PunchScale(garbageBinRenderer, {0.08F, 0.16F, 0}, 0.4s);
-    PlayClip(Clips::Racoon);
-    StepTo(PositionOf(character) + kRecoil);  // backwards, and the tenant comes into view
-    co_await 0.8s;
-
     Say(character, "Street_3_MAINGIRL_2", 3s);
     co_await 2s;
 
@@ -315,19 +231,14 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence VacuumCleanerCor() {
-    Detach(MainCamera());
-    PlayLooping(character, MAIN_WALK);
-    co_await StepTo(vacuumGripPosition);
-
-    // She wheels it up to the heap.
-    PlayLooping(character, "street/walk_vacuum");
-    const Vec3 push = PositionOf(VacuumCleanerPosition) - PositionOf(vacuumCleaner);
-    co_await Glide(vacuumCleaner, VacuumCleanerPosition, StepTo(PositionOf(character) + push));
-    co_await 0.2s;
+    PlayOnce(character, "street/presto");
+    PlaceAt(vacuumCleaner, VacuumCleanerPosition);
+    PopUp(vacuumCleaner, 1.2F);
+    Poof(VacuumCleanerPosition);
+    co_await 0.5s;
 
     Show(suction);
-    PlayLooping(character, "street/vacuum");
-    tween::ShakePosition(vacuumCleaner, 2.4s, {.strength = {0.05F, 0.03F, 0}, .vibrato = 14});
+    tween::ShakePosition(vacuumCleaner, 2s, {.strength = {0.05F, 0.03F, 0}, .vibrato = 14});
     // The loose bits go first, one after another, and then the heap.
     Seconds delay = 0.1s;
     for (const Handle<Node>& bit :
@@ -341,10 +252,8 @@ class Sublevel9 final : public SubLevel {
     }
     tween::Move(garbage, suckingPosition, 2s).Eased(Ease::InExpo);
     tween::Scale(garbage, 0, 2s).Eased(Ease::InExpo).OnComplete([this] { Hide(suction); });
-    co_await 2.2s;
-
     PlayLooping(character, MAIN_HAPPY_IDLE);
-    co_await 0.8s;
+    co_await 3s;
 
     MarkRight();
     co_await 0.5s;
