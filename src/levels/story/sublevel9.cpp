@@ -137,6 +137,7 @@ class Sublevel9 final : public SubLevel {
     co_await 1s;
 
     PopAway(bucket);
+    Poof(bucketCrackPosition);
     PlayLooping(character, MAIN_WALK);
     character->MoveTo(girlScene2WalkPosition, Call(&Sublevel9::StartSequenceScene2));
     co_await 0.5s;
