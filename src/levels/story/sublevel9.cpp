@@ -38,6 +38,14 @@ class Sublevel9 final : public SubLevel {
   Ref<Node> vacuumCleaner{this, "vacuumCleaner"};
   Ref<Node> suction{this, "suction"};
   Ref<Node> garbage{this, "garbage"};
+  Ref<Node> bag{this, "bag"};
+  Ref<Node> peel{this, "peel"};
+  Ref<Node> fishbone{this, "fishbone"};
+  Ref<Node> tin{this, "tin"};
+  Ref<Node> secondTin{this, "secondTin"};
+  Ref<Node> poof{this, "poof"};
+  Ref<Node> postClang{this, "postClang"};
+  Ref<Node> binTenant{this, "binTenant"};
   Ref<Node> woodenLogLeftCrack{this, "woodenLogLeftCrack"};
   Ref<Node> woodenLogRightCrack{this, "woodenLogRightCrack"};
   Field<Art> spellBookSprite{this, "spellBookSprite"};
@@ -56,6 +64,13 @@ class Sublevel9 final : public SubLevel {
     PopTo(prop, scale);
   }
 
+  /// A puff of stars where a prop appears out of thin air.
+  void Poof(NodeArg where) {
+    Hide(poof);
+    PlaceAt(poof, where);
+    Show(poof);
+  }
+
   // Scene 1: the crack
 
   void Scene1() override { character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1)); }
@@ -71,8 +86,10 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence WoodenLogCor() {
+    PlayOnce(character, "street/presto");
     PlaceAt(woodenLog, roadCrack);
     PopUp(woodenLog, 1);
+    Poof(roadCrack);
     co_await 0.3s;
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
@@ -107,10 +124,12 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence BucketCor() {
+    PlayOnce(character, "street/presto_high");
     Show(liquid);
     SetRotation(bucket, bucketCrackPosition->Rotation());
     PlaceAt(bucket, bucketCrackPosition);
     PopUp(bucket, 0.6F);
+    Poof(bucketCrackPosition);
     co_await 0.3s;
 
     tween::Scale(roadCrackFill, 1, 1s);
@@ -118,6 +137,7 @@ class Sublevel9 final : public SubLevel {
     co_await 1s;
 
     PopAway(bucket);
+    Poof(bucketCrackPosition);
     PlayLooping(character, MAIN_WALK);
     character->MoveTo(girlScene2WalkPosition, Call(&Sublevel9::StartSequenceScene2));
     co_await 0.5s;
@@ -176,10 +196,12 @@ class Sublevel9 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     Detach(brokenPost);
     tween::Kill(brokenPost);
-    tween::Move(brokenPost, postStart, 0.4s);
+    tween::Move(brokenPost, postStart, 0.4s).OnComplete([this] { Show(postClang); });
     MarkWrong();
     co_await 2s;
 
+    // Gone again, so that a second try brings the hook back with its sound, and the post clangs again.
+    Hide(lifter, postClang);
     HideBar();
     ShowContinue();
   }
@@ -188,6 +210,7 @@ class Sublevel9 final : public SubLevel {
 
   Sequence StartSequenceScene3() {
     garbageBinRenderer->sprite = garbageBinSprite;
+    Hide(binTenant);
     PlayLooping(character, MAIN_ANGRY_IDLE);
     Say(character, "Street_3_MAINGIRL_1", 2s);
     co_await 1.5s;
@@ -197,6 +220,8 @@ class Sublevel9 final : public SubLevel {
 
   Sequence GarbageBinCor() {
     garbageBinRenderer->sprite = garbageBinFullSprite;
+    Show(binTenant);
+    tween::PunchScale(garbageBinRenderer, {0.08F, 0.16F, 0}, 0.4s);
     Say(character, "Street_3_MAINGIRL_2", 3s);
     co_await 2s;
 
@@ -207,11 +232,25 @@ class Sublevel9 final : public SubLevel {
   }
 
   Sequence VacuumCleanerCor() {
+    PlayOnce(character, "street/presto");
     PlaceAt(vacuumCleaner, VacuumCleanerPosition);
     PopUp(vacuumCleaner, 1.2F);
+    Poof(VacuumCleanerPosition);
     co_await 0.5s;
 
     Show(suction);
+    tween::ShakePosition(vacuumCleaner, 2s, {.strength = {0.05F, 0.03F, 0}, .vibrato = 14});
+    // The loose bits go first, one after another, and then the heap.
+    Seconds delay = 0.1s;
+    for (const Handle<Node>& bit :
+         {Handle<Node>(peel), Handle<Node>(secondTin), Handle<Node>(fishbone), Handle<Node>(tin), Handle<Node>(bag)}) {
+      tween::Move(bit, suckingPosition, 0.45s).Eased(Ease::InQuad).Delay(delay);
+      tween::Scale(bit, 0.3F, 0.45s).Eased(Ease::InQuad).Delay(delay);
+      tween::RotateZ(bit, 300, 0.45s).Delay(delay).OnComplete([bit] {
+        if (bit) Hide(bit);
+      });
+      delay += 0.22s;
+    }
     tween::Move(garbage, suckingPosition, 2s).Eased(Ease::InExpo);
     tween::Scale(garbage, 0, 2s).Eased(Ease::InExpo).OnComplete([this] { Hide(suction); });
     PlayLooping(character, MAIN_HAPPY_IDLE);
