@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/level/script.h"
 
 namespace penny {
@@ -19,6 +21,8 @@ class Sublevel8 final : public SubLevel {
   static constexpr int kUnderfoot = 2;
   static constexpr int kInFront = 4;
   static constexpr int kShovelfuls = 5;
+  /// Units a second, as the scene has her walk.
+  static constexpr float kWalkSpeed = 6;
 
   Ref<Character> character{this, "character"};
   Ref<Skeleton> kid{this, "kid"};
@@ -35,15 +39,27 @@ class Sublevel8 final : public SubLevel {
   Ref<Node> girlLadderPosition{this, "girlLadderPosition"};
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
+  Ref<Node> girlTrashPosition{this, "girlTrashPosition"};
   Ref<Node> woodDropPosition{this, "woodDropPosition"};
   Ref<Node> oldFallPosition{this, "oldFallPosition"};
   Vec3 woodStartPosition{};
   Vec3 oldStartPosition{};
+  /// The plank leans on a wall until it is laid flat.
+  Vec3 woodStartRotation{};
 
   void OnFirstFrame() override {
     woodStartPosition = PositionOf(wood);
+    woodStartRotation = NodeArg(wood)->Rotation();
     oldStartPosition = PositionOf(old);
     SubLevel::OnFirstFrame();
+  }
+
+  /// She walks up to where a prop lies; returns how long that takes.
+  Seconds StepUpTo(NodeArg spot) {
+    const Seconds time{std::abs(PositionOf(spot).x - PositionOf(character).x) / kWalkSpeed};
+    PlayLooping(character, MAIN_WALK);
+    character->WalkTo(spot, time, true);
+    return time;
   }
 
   void Previous() override { Replay(&Sublevel8::StartSequenceScene2, &Sublevel8::StartSequenceScene3); }
@@ -63,9 +79,10 @@ class Sublevel8 final : public SubLevel {
   Sequence LadderCor() {
     StopLoop();
     Hide(ladder);
+    co_await PlayOnce(character, "Lv_05/take_Ladder");
+
     PlayLooping(character, "Lv_05/walk_Ladder");
     character->MoveTo(girlLadderPosition, Call(&Sublevel8::LadderFailCor));
-    co_return;
   }
 
   Sequence LadderFailCor() {
@@ -126,6 +143,8 @@ class Sublevel8 final : public SubLevel {
   }
 
   Sequence TrashCanCor() {
+    co_await StepUpTo(girlTrashPosition);
+
     Hide(trashCan);
     co_await (PlayOnce(character, "Lv_06/Girl_Trash") * 2 / 3);
     co_await Crown("Lv_06/Drunk_Trash");
@@ -155,6 +174,7 @@ class Sublevel8 final : public SubLevel {
   Sequence StartSequenceScene3() {
     Show(shovel, wood);
     PlaceAt(wood, woodStartPosition);
+    SetRotation(wood, woodStartRotation);
     SetOrder(wood, kInFront);
     PlaceAt(old, oldStartPosition);
     PlayLooping(old, "idle");
@@ -168,9 +188,11 @@ class Sublevel8 final : public SubLevel {
   Sequence WoodCor() {
     Hide(wood);
     SetOrder(wood, kUnderfoot);
+    co_await PlayOnce(character, "lv2_2/take_wood");
     co_await (PlayOnce(character, "lv2_2/wood") * 2 / 3);
 
     PlaceAt(wood, woodDropPosition);
+    SetRotation(wood, Vec3(0));
     Show(wood);
     PlayClip(Clips::WoodHit2);
     co_await (AnimationOf(character) / 3);
@@ -195,6 +217,8 @@ class Sublevel8 final : public SubLevel {
 
   Sequence ShovelCor() {
     Hide(shovel);
+    co_await PlayOnce(character, "lv2_2/take_shovel");
+
     PlayLooping(character, "lv2_2/shovel2");
     co_await 1s;
 
@@ -203,6 +227,7 @@ class Sublevel8 final : public SubLevel {
     co_await 5s;
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
+    Show(shovel);  // back in the heap
     tween::MoveX(old, PositionOf(oldFallPosition).x - 9, 3s).Linear();
     PlayLooping(old, "walk");
     co_await 2s;
