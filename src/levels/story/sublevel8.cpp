@@ -39,6 +39,7 @@ class Sublevel8 final : public SubLevel {
   Ref<Node> girlLadderPosition{this, "girlLadderPosition"};
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
+  Ref<Node> girlHornPosition{this, "girlHornPosition"};
   Ref<Node> girlTrashPosition{this, "girlTrashPosition"};
   Ref<Node> woodDropPosition{this, "woodDropPosition"};
   Ref<Node> oldFallPosition{this, "oldFallPosition"};
@@ -106,6 +107,8 @@ class Sublevel8 final : public SubLevel {
 
   Sequence HonkCor() {
     StopLoop();
+    co_await StepUpTo(girlHornPosition);
+
     Hide(honk);
     co_await (PlayOnce(character, "Lv_05/Honk") / 4);
 
