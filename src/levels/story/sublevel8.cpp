@@ -31,6 +31,8 @@ class Sublevel8 final : public SubLevel {
   Ref<Skeleton> old{this, "old"};
   Ref<Node> ladder{this, "ladder"};
   Ref<Node> honk{this, "honk"};
+  /// Dad's, until the horn wakes him.
+  Ref<Node> snores{this, "snores"};
   Ref<Node> trashCan{this, "trashCan"};
   Ref<Node> pants{this, "pants"};
   Ref<Node> wood{this, "wood"};
@@ -113,6 +115,7 @@ class Sublevel8 final : public SubLevel {
     co_await (PlayOnce(character, "Lv_05/Honk") / 4);
 
     PlayClip(Clips::Horn);
+    Hide(snores);
     co_await (AnimationOf(character) / 2);
 
     PlayOnce(kid, "Lv_05/SC02/Kid_saved");
