@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "core/level/script.h"
 
 namespace penny {
@@ -21,8 +19,6 @@ class Sublevel8 final : public SubLevel {
   static constexpr int kUnderfoot = 2;
   static constexpr int kInFront = 4;
   static constexpr int kShovelfuls = 5;
-  /// Units a second, as the scene has her walk.
-  static constexpr float kWalkSpeed = 6;
 
   Ref<Character> character{this, "character"};
   Ref<Skeleton> kid{this, "kid"};
@@ -41,8 +37,6 @@ class Sublevel8 final : public SubLevel {
   Ref<Node> girlLadderPosition{this, "girlLadderPosition"};
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
-  Ref<Node> girlHornPosition{this, "girlHornPosition"};
-  Ref<Node> girlTrashPosition{this, "girlTrashPosition"};
   Ref<Node> woodDropPosition{this, "woodDropPosition"};
   Ref<Node> oldFallPosition{this, "oldFallPosition"};
   Vec3 woodStartPosition{};
@@ -55,14 +49,6 @@ class Sublevel8 final : public SubLevel {
     woodStartRotation = NodeArg(wood)->Rotation();
     oldStartPosition = PositionOf(old);
     SubLevel::OnFirstFrame();
-  }
-
-  /// She walks up to where a prop lies; returns how long that takes.
-  Seconds StepUpTo(NodeArg spot) {
-    const Seconds time{std::abs(PositionOf(spot).x - PositionOf(character).x) / kWalkSpeed};
-    PlayLooping(character, MAIN_WALK);
-    character->WalkTo(spot, time, true);
-    return time;
   }
 
   void Previous() override { Replay(&Sublevel8::StartSequenceScene2, &Sublevel8::StartSequenceScene3); }
@@ -82,10 +68,9 @@ class Sublevel8 final : public SubLevel {
   Sequence LadderCor() {
     StopLoop();
     Hide(ladder);
-    co_await PlayOnce(character, "Lv_05/take_Ladder");
-
     PlayLooping(character, "Lv_05/walk_Ladder");
     character->MoveTo(girlLadderPosition, Call(&Sublevel8::LadderFailCor));
+    co_return;
   }
 
   Sequence LadderFailCor() {
@@ -109,8 +94,6 @@ class Sublevel8 final : public SubLevel {
 
   Sequence HonkCor() {
     StopLoop();
-    co_await StepUpTo(girlHornPosition);
-
     Hide(honk);
     co_await (PlayOnce(character, "Lv_05/Honk") / 4);
 
@@ -120,6 +103,7 @@ class Sublevel8 final : public SubLevel {
 
     PlayOnce(kid, "Lv_05/SC02/Kid_saved");
     PlayLooping(character, MAIN_HAPPY_IDLE);
+    Show(honk);  // dropped at her toes
     co_await 1s;
 
     MarkRightAndAdvance();
@@ -149,8 +133,6 @@ class Sublevel8 final : public SubLevel {
   }
 
   Sequence TrashCanCor() {
-    co_await StepUpTo(girlTrashPosition);
-
     Hide(trashCan);
     co_await (PlayOnce(character, "Lv_06/Girl_Trash") * 2 / 3);
     co_await Crown("Lv_06/Drunk_Trash");
@@ -194,7 +176,6 @@ class Sublevel8 final : public SubLevel {
   Sequence WoodCor() {
     Hide(wood);
     SetOrder(wood, kUnderfoot);
-    co_await PlayOnce(character, "lv2_2/take_wood");
     co_await (PlayOnce(character, "lv2_2/wood") * 2 / 3);
 
     PlaceAt(wood, woodDropPosition);
@@ -223,8 +204,6 @@ class Sublevel8 final : public SubLevel {
 
   Sequence ShovelCor() {
     Hide(shovel);
-    co_await PlayOnce(character, "lv2_2/take_shovel");
-
     PlayLooping(character, "lv2_2/shovel2");
     co_await 1s;
 
