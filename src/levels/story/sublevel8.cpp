@@ -27,6 +27,8 @@ class Sublevel8 final : public SubLevel {
   Ref<Skeleton> old{this, "old"};
   Ref<Node> ladder{this, "ladder"};
   Ref<Node> honk{this, "honk"};
+  /// Dad's, until the horn wakes him.
+  Ref<Node> snores{this, "snores"};
   Ref<Node> trashCan{this, "trashCan"};
   Ref<Node> pants{this, "pants"};
   Ref<Node> wood{this, "wood"};
@@ -39,9 +41,12 @@ class Sublevel8 final : public SubLevel {
   Ref<Node> oldFallPosition{this, "oldFallPosition"};
   Vec3 woodStartPosition{};
   Vec3 oldStartPosition{};
+  /// The plank leans on a wall until it is laid flat.
+  Vec3 woodStartRotation{};
 
   void OnFirstFrame() override {
     woodStartPosition = PositionOf(wood);
+    woodStartRotation = NodeArg(wood)->Rotation();
     oldStartPosition = PositionOf(old);
     SubLevel::OnFirstFrame();
   }
@@ -93,10 +98,12 @@ class Sublevel8 final : public SubLevel {
     co_await (PlayOnce(character, "Lv_05/Honk") / 4);
 
     PlayClip(Clips::Horn);
+    Hide(snores);
     co_await (AnimationOf(character) / 2);
 
     PlayOnce(kid, "Lv_05/SC02/Kid_saved");
     PlayLooping(character, MAIN_HAPPY_IDLE);
+    Show(honk);  // dropped at her toes
     co_await 1s;
 
     MarkRightAndAdvance();
@@ -155,6 +162,7 @@ class Sublevel8 final : public SubLevel {
   Sequence StartSequenceScene3() {
     Show(shovel, wood);
     PlaceAt(wood, woodStartPosition);
+    SetRotation(wood, woodStartRotation);
     SetOrder(wood, kInFront);
     PlaceAt(old, oldStartPosition);
     PlayLooping(old, "idle");
@@ -171,6 +179,7 @@ class Sublevel8 final : public SubLevel {
     co_await (PlayOnce(character, "lv2_2/wood") * 2 / 3);
 
     PlaceAt(wood, woodDropPosition);
+    SetRotation(wood, Vec3(0));
     Show(wood);
     PlayClip(Clips::WoodHit2);
     co_await (AnimationOf(character) / 3);
@@ -203,6 +212,7 @@ class Sublevel8 final : public SubLevel {
     co_await 5s;
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
+    Show(shovel);  // back in the heap
     tween::MoveX(old, PositionOf(oldFallPosition).x - 9, 3s).Linear();
     PlayLooping(old, "walk");
     co_await 2s;
