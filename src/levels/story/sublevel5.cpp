@@ -81,7 +81,6 @@ class Sublevel5 final : public SubLevel {
     tween::Rotate(ball, {0, 0, -360}, 1s).Beyond360().Eased(Ease::InQuad);
     co_await 1s;
 
-    PlayClip(Clips::HeadHit);
     PlayOnce(thief, "bonked");
     tween::Jump(ball, ballEndPosition, 1, 3, 1s);
     co_await 1s;
