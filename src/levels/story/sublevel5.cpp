@@ -45,6 +45,8 @@ class Sublevel5 final : public SubLevel {
   Ref<Node> fatEndPosition{this, "fatEndPosition"};
   Ref<Node> husHeartEyeLeft{this, "husHeartEyeLeft"};
   Ref<Node> husHeartEyeRight{this, "husHeartEyeRight"};
+  Ref<Node> neighbour{this, "neighbour"};
+  Ref<Node> squash{this, "squash"};
 
   // Scene 1: the hold-up
 
@@ -79,6 +81,7 @@ class Sublevel5 final : public SubLevel {
     tween::Rotate(ball, {0, 0, -360}, 1s).Beyond360().Eased(Ease::InQuad);
     co_await 1s;
 
+    PlayOnce(thief, "bonked");
     tween::Jump(ball, ballEndPosition, 1, 3, 1s);
     co_await 1s;
 
@@ -175,11 +178,16 @@ class Sublevel5 final : public SubLevel {
 
     PlaceAt(fatOrigin, fatStartPosition);
     PopTo(fatOrigin, 1, 0.2s);
+    PlayLooping(neighbour, "cupid");
+    PlayLooping(wife, "look_up");
     PlayLooping(character, MAIN_AFRAID);
     co_await 0.2s;
 
     PlayClip(Clips::CartoonBoing);
-    tween::Move(fatOrigin, fatEndPosition, 1s).Eased(Ease::InExpo);
+    tween::Move(fatOrigin, fatEndPosition, 1s).Eased(Ease::InExpo).OnComplete([this] {
+      PlayLooping(neighbour, "perched");
+      Show(squash);
+    });
     co_await 0.85s;
 
     wife->timeScale = 0;
@@ -209,6 +217,7 @@ class Sublevel5 final : public SubLevel {
     SetScale(husHeartEyeLeft, 0);
     SetScale(husHeartEyeRight, 0);
     SetScale(fatOrigin, 0);
+    Hide(squash);
     wifeOrigin->localScale.y = kWifeScale;
     Hide(arrow);
     arrow->localPosition = Vec3(0);
@@ -217,6 +226,7 @@ class Sublevel5 final : public SubLevel {
     PlayLooping(wife, "tk2");
     PlayLooping(hus, "tk");
     loveParticles->Stop();
+    loveParticles->Clear();
     DisplayProgress();
     MarkRight(0);
     co_await AskHowToMakePeace();

@@ -64,6 +64,15 @@ Sound CartoonBoing() {
   return twang.Fade(0.004, 0).Level(1) + Thump(140, 0.1) * 0.4;
 }
 
+// A heavy landing on somebody: a thud, a splat, and the air going out of her in a squeak.
+Sound Squash() {
+  const Sound thud = Thump(65, 0.5) * 1.3 + Thump(115, 0.22) * 0.6;
+  const Sound splat = Hiss(0.24, {2600, 900, 300}, 0.8).Struck() * 1.1;
+  const Sound squeak =
+      Tone(Wave::Triangle, 0.5, {980, 820, 600, 380}, {.rate = 15, .semitones = 1.2}).Shape({0, 1, .8, .4, 0}) * 0.3;
+  return (thud + splat + squeak.After(0.14)).Overdrive(1.5).Reverb(0.3, 0.15);
+}
+
 Sound CartoonWhistleDown() { return SlideWhistle(0.65, {1750, 1450, 1000, 680, 470}); }
 
 Sound CartoonWhistleDownLong() { return SlideWhistle(1.8, {2100, 1850, 1500, 1150, 820, 560, 400}); }
@@ -126,6 +135,7 @@ Recipes CartoonRecipes() {
       {"LevelFail", LevelFail},
       {"Woosh", Woosh},
       {"CartoonBoing", CartoonBoing},
+      {"Squash", Squash},
       {"CartoonWhistleDown", CartoonWhistleDown},
       {"CartoonWhistleDownLong", CartoonWhistleDownLong},
       {"FireworkWhistle", FireworkWhistle},
