@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <random>
 
@@ -94,6 +96,11 @@ class Application final : public Trackable {
 }  // namespace
 
 int Play(const LaunchOptions& options) {
+#ifdef M_ARENA_MAX
+  // Before any thread starts: the rasterisers and the graphics driver would each keep an arena of what they have
+  // freed, some ten megabytes in all.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   const DataFolder folder(options.dataFolder.empty() ? DataFolder::DefaultPath("penny") : options.dataFolder);
   FileLog log(folder.PathOf("penny.log"));
   log.Write(LogLevel::Info, "penny " PENNY_VERSION);

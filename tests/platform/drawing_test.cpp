@@ -197,7 +197,7 @@ TEST_F(Preparing, TexturePagesAreSizedForTheWindow) {
   popup.node->localScale = Vec3(1);
   Play(1);
   constexpr size_t kBytesPerPixel = 4;
-  EXPECT_EQ(presenter.Stats().textureBytes, 1024 * 1024 * kBytesPerPixel);
+  EXPECT_EQ(presenter.Stats().textureBytes, 1536 * 1536 * kBytesPerPixel);
 
   display.size = {1080, 1920};
   Play(60);

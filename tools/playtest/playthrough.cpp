@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/game_manager.h"
 #include "core/level/sub_level.h"
@@ -41,7 +42,10 @@ class Playthrough : public Trackable {
 
   void Run() {
     try {
+      const auto launchStart = std::chrono::steady_clock::now();
       game_.LaunchInto(request_.scene);
+      result_.launchSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launchStart).count();
+      for (OfferScreen* offer : Screens().node->FindAllInChildren<OfferScreen>()) offerScreens_.emplace_back(offer);
       const SubLevel* level = GameManager::CurrentLevelObject();
       result_.isOpenEnded = level == nullptr || level->node->tag == "OpenEnded";
       RestartTimers();
@@ -81,9 +85,14 @@ class Playthrough : public Trackable {
     isOver_ = Screens().vipLevelScreen->node->IsActive();
   }
 
-  static bool IsCovered() {
-    return Harness::IsAdShowing() || Screens().loadingScreen->alpha > 0 ||
-           Service<World>().Find<OfferScreen>() != nullptr ||
+  /// The global screens hold them all, and a search of the world each frame would be most of a run's cost.
+  const OfferScreen* ShownOffer() const {
+    const auto shown = std::ranges::find_if(offerScreens_, [](const auto& offer) { return offer->node->IsActive(); });
+    return shown != offerScreens_.end() ? shown->Get() : nullptr;
+  }
+
+  bool IsCovered() const {
+    return Harness::IsAdShowing() || Screens().loadingScreen->alpha > 0 || ShownOffer() != nullptr ||
            (Screens().levelEndScreen->node->IsActive() && Screens().levelEndScreen->layout->alpha > 0);
   }
 
@@ -101,11 +110,11 @@ class Playthrough : public Trackable {
   }
 
   /// Sits through videos, closes interstitials and declines offer screens. False when none is up.
-  static bool DismissInterruption() {
+  bool DismissInterruption() const {
     Node* wayOut = nullptr;
     if (Harness::IsAdShowing()) {
       wayOut = Harness::InterstitialCloseButton();
-    } else if (const auto* offer = Service<World>().Find<OfferScreen>()) {
+    } else if (const auto* offer = ShownOffer()) {
       wayOut = offer->lose->node;
     } else {
       return false;
@@ -208,6 +217,7 @@ class Playthrough : public Trackable {
   Harness game_;
   Tracer tracer_;
   Inspector inspector_;
+  std::vector<Handle<OfferScreen>> offerScreens_;
 
   Picks plan_ = request_.picks;
   /// The offer that `improvise` has let pass.

@@ -64,6 +64,8 @@ struct PlayResult {
   bool stalled = false;
   /// The scene is no level, or its level is tagged `OpenEnded`: it need not be won, nor come to an end.
   bool isOpenEnded = false;
+  /// How long, in real seconds, the game took to start before the scene played.
+  double launchSeconds = 0;
 };
 
 /// Every scene but the splash and the lobby.

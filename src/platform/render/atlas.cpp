@@ -7,8 +7,10 @@
 namespace penny {
 namespace {
 
-/// On the 1080x1920 screen. A smaller window has smaller pages, which hold as much of its smaller pictures.
+/// On the 1080x1920 screen. A smaller window has smaller pages for its smaller pictures, but not so small that a scene
+/// spreads over many pages and takes many draw calls.
 constexpr int kFullPageSide = kLongestTileSide;
+constexpr int kSmallestPageSide = 1536;
 constexpr int kPageSideStep = 256;
 /// Backdrops would crowd an actor's parts and the lettering out of the page that draws them in one call.
 constexpr float kShareOfPageToShare = 0.06F;
@@ -23,7 +25,7 @@ size_t BytesOf(const std::vector<Atlas::Tile>& tiles) {
 
 int PageSideFor(PixelSize display) {
   const int side = kFullPageSide * std::max(display.y, 1) / kScreenSize.y;
-  return std::clamp((side + kPageSideStep - 1) / kPageSideStep * kPageSideStep, kPageSideStep, kFullPageSide);
+  return std::clamp((side + kPageSideStep - 1) / kPageSideStep * kPageSideStep, kSmallestPageSide, kFullPageSide);
 }
 
 }  // namespace
