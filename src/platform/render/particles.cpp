@@ -167,9 +167,14 @@ void Particles::Draw(Painter& painter) {
 }
 
 std::vector<ArtUse> Particles::ArtToPrepare() const {
+  // Puffs come in many sizes and grow or shrink as they live; a raster at a third of the largest size serves the
+  // smaller ones.
   const float peak = std::ranges::max(sizeOverLife->points, {}, [](Vec2 point) { return point.y; }).y;
   std::vector<ArtUse> uses;
-  for (const Art& sprite : sprites) uses.push_back({sprite, size->high * peak});
+  for (const Art& sprite : sprites) {
+    uses.push_back({sprite, size->high * peak});
+    uses.push_back({sprite, size->high * peak / 3});
+  }
   return uses;
 }
 
