@@ -44,6 +44,7 @@ class Sublevel9 final : public SubLevel {
   Ref<Node> tin{this, "tin"};
   Ref<Node> secondTin{this, "secondTin"};
   Ref<Node> poof{this, "poof"};
+  Ref<Node> takenPoof{this, "takenPoof"};
   Ref<Node> postClang{this, "postClang"};
   Ref<Node> binTenant{this, "binTenant"};
   Ref<Node> woodenLogLeftCrack{this, "woodenLogLeftCrack"};
@@ -71,6 +72,13 @@ class Sublevel9 final : public SubLevel {
     Show(poof);
   }
 
+  /// And another where it lay until she waved it away.
+  void PoofAway(NodeArg prop) {
+    Hide(takenPoof);
+    PlaceAt(takenPoof, prop);
+    Show(takenPoof);
+  }
+
   // Scene 1: the crack
 
   void Scene1() override { character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1)); }
@@ -87,6 +95,7 @@ class Sublevel9 final : public SubLevel {
 
   Sequence WoodenLogCor() {
     PlayOnce(character, "street/presto");
+    PoofAway(woodenLog);
     PlaceAt(woodenLog, roadCrack);
     PopUp(woodenLog, 1);
     Poof(roadCrack);
@@ -125,6 +134,7 @@ class Sublevel9 final : public SubLevel {
 
   Sequence BucketCor() {
     PlayOnce(character, "street/presto_high");
+    PoofAway(bucket);
     Show(liquid);
     SetRotation(bucket, bucketCrackPosition->Rotation());
     PlaceAt(bucket, bucketCrackPosition);
@@ -233,6 +243,7 @@ class Sublevel9 final : public SubLevel {
 
   Sequence VacuumCleanerCor() {
     PlayOnce(character, "street/presto");
+    PoofAway(vacuumCleaner);
     PlaceAt(vacuumCleaner, VacuumCleanerPosition);
     PopUp(vacuumCleaner, 1.2F);
     Poof(VacuumCleanerPosition);
