@@ -75,6 +75,7 @@ class Sublevel5 final : public SubLevel {
 
   Sequence BallCor() {
     PlayLooping(character, MAIN_ANGRY_IDLE);
+    PlayOnce(character, "ball/send_off");  // she flicks it off the roof, and a scene reaction puts her back to her idle
     std::vector<Vec3> track;
     for (const auto& point : ballPath->Children()) track.push_back(point->Position());
     tween::Path(ball, track, 1s, tween::PathShape::Straight).Eased(Ease::InQuad);
