@@ -198,9 +198,11 @@ class Sublevel4 final : public SubLevel {
     Glide(fat_girl, fatRunPosition, 3s);
     co_await 1s;
 
+    // The glimpse outside leaves Penny behind, and her line with her: a bubble kept on screen would float over nobody.
     const Vec3 atTheWindow = PositionOf(cam);
     Detach(cam);
     PlaceAt(cam, cameraScene2Position);
+    Hush(girl);
     Hide(blower);
     PlayLooping(wife, "idle_bat");
     PlaceAt(wifeOrigin, wifeOutsidePosition);
