@@ -33,6 +33,7 @@ class Sublevel4 final : public SubLevel {
   Ref<Character> girl{this, "girl"};
   Field<std::vector<Handle<Node>>> bees{this, "bees"};
   Ref<Node> bat{this, "bat"};
+  Ref<Node> batByTheWall{this, "batByTheWall"};
   Ref<Skeleton> wife{this, "wife"};
   Ref<Skeleton> pregnant{this, "pregnant"};
   Ref<Skeleton> fat_girl{this, "fat_girl"};
@@ -206,6 +207,7 @@ class Sublevel4 final : public SubLevel {
     Hide(blower);
     PlayLooping(wife, "idle_bat");
     PlaceAt(wifeOrigin, wifeOutsidePosition);
+    Hide(batByTheWall);  // she has come out for it while we looked away
     SetScale(wifeOrigin, 1.2F);
     SetOrder(wife, 9);
     co_await 0.8s;
