@@ -33,6 +33,7 @@ class Sublevel4 final : public SubLevel {
   Ref<Character> girl{this, "girl"};
   Field<std::vector<Handle<Node>>> bees{this, "bees"};
   Ref<Node> bat{this, "bat"};
+  Ref<Node> batByTheWall{this, "batByTheWall"};
   Ref<Skeleton> wife{this, "wife"};
   Ref<Skeleton> pregnant{this, "pregnant"};
   Ref<Skeleton> fat_girl{this, "fat_girl"};
@@ -198,12 +199,15 @@ class Sublevel4 final : public SubLevel {
     Glide(fat_girl, fatRunPosition, 3s);
     co_await 1s;
 
+    // The glimpse outside leaves Penny behind, and her line with her: a bubble kept on screen would float over nobody.
     const Vec3 atTheWindow = PositionOf(cam);
     Detach(cam);
     PlaceAt(cam, cameraScene2Position);
+    Hush(girl);
     Hide(blower);
     PlayLooping(wife, "idle_bat");
     PlaceAt(wifeOrigin, wifeOutsidePosition);
+    Hide(batByTheWall);  // she has come out for it while we looked away
     SetScale(wifeOrigin, 1.2F);
     SetOrder(wife, 9);
     co_await 0.8s;
