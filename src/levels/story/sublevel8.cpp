@@ -218,7 +218,7 @@ class Sublevel8 final : public SubLevel {
     co_await 5s;
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
-    Show(puff);  // where the shovel was
+    Show(puff);  // the shovel goes from her hands
     // He strolls over the sand and past her on the near side of the pavement.
     SetOrder(old, kPassingBy);
     tween::MoveY(old, -kNearSide, 3s).Relative().Linear();
