@@ -18,7 +18,10 @@ class Sublevel8 final : public SubLevel {
  private:
   static constexpr int kUnderfoot = 2;
   static constexpr int kInFront = 4;
+  static constexpr int kPassingBy = 5;
   static constexpr int kShovelfuls = 5;
+  /// How far down the pavement he drifts on his stroll past her.
+  static constexpr float kNearSide = 1.6F;
 
   Ref<Character> character{this, "character"};
   Ref<Skeleton> kid{this, "kid"};
@@ -34,6 +37,8 @@ class Sublevel8 final : public SubLevel {
   Ref<Node> wood{this, "wood"};
   Ref<Node> shovel{this, "shovel"};
   Ref<Sprite> crackFill{this, "crackFill"};
+  /// Stars where she lets go of the shovel.
+  Ref<Node> puff{this, "puff"};
   Ref<Node> girlLadderPosition{this, "girlLadderPosition"};
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
@@ -103,7 +108,6 @@ class Sublevel8 final : public SubLevel {
 
     PlayOnce(kid, "Lv_05/SC02/Kid_saved");
     PlayLooping(character, MAIN_HAPPY_IDLE);
-    Show(honk);  // dropped at her toes
     co_await 1s;
 
     MarkRightAndAdvance();
@@ -161,10 +165,12 @@ class Sublevel8 final : public SubLevel {
 
   Sequence StartSequenceScene3() {
     Show(shovel, wood);
+    Hide(puff);
     PlaceAt(wood, woodStartPosition);
     SetRotation(wood, woodStartRotation);
     SetOrder(wood, kInFront);
     PlaceAt(old, oldStartPosition);
+    SetOrder(old, kUnderfoot);
     PlayLooping(old, "idle");
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await 1s;
@@ -212,7 +218,10 @@ class Sublevel8 final : public SubLevel {
     co_await 5s;
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
-    Show(shovel);  // back in the heap
+    Show(puff);  // the shovel goes from her hands
+    // He strolls over the sand and past her on the near side of the pavement.
+    SetOrder(old, kPassingBy);
+    tween::MoveY(old, -kNearSide, 3s).Relative().Linear();
     tween::MoveX(old, PositionOf(oldFallPosition).x - 9, 3s).Linear();
     PlayLooping(old, "walk");
     co_await 2s;
