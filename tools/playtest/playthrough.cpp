@@ -87,7 +87,8 @@ class Playthrough : public Trackable {
 
   /// The global screens hold them all, and a search of the world each frame would be most of a run's cost.
   const OfferScreen* ShownOffer() const {
-    const auto shown = std::ranges::find_if(offerScreens_, [](const auto& offer) { return offer->node->IsActive(); });
+    const auto shown =
+        std::ranges::find_if(offerScreens_, [](const auto& offer) { return offer && offer->node->IsActive(); });
     return shown != offerScreens_.end() ? shown->Get() : nullptr;
   }
 

@@ -29,6 +29,12 @@ Seconds Play(NodeArg actor, std::string_view animation, bool loop, float timeSca
 
 Vec3 PositionOf(NodeArg object) { return object->Position(); }
 void PlaceAt(NodeArg object, Place place) { object->SetPosition(place.position); }
+
+void GoOffAt(NodeArg effect, Place place) {
+  Hide(effect);
+  PlaceAt(effect, place);
+  Show(effect);
+}
 void PlaceAtX(NodeArg object, float x) { Shift(object, {x - object->Position().x, 0}); }
 void Shift(NodeArg object, Vec2 offset) { object->SetPosition(object->Position() + Vec3(offset, 0)); }
 void SetScale(NodeArg object, float scale) { object->localScale = Vec3(scale); }

@@ -26,6 +26,8 @@ void Hide(const Objects&... objects) {
 
 Vec3 PositionOf(NodeArg object);
 void PlaceAt(NodeArg object, Place place);
+/// Sets off a puff or a burst there again, such as one that plays as it shows.
+void GoOffAt(NodeArg effect, Place place);
 /// Changes one world coordinate and leaves the others.
 void PlaceAtX(NodeArg object, float x);
 void Shift(NodeArg object, Vec2 offset);

@@ -43,6 +43,7 @@ class Sublevel9 final : public SubLevel {
   Ref<Node> fishbone{this, "fishbone"};
   Ref<Node> tin{this, "tin"};
   Ref<Node> secondTin{this, "secondTin"};
+  /// Stars where a prop appears out of thin air, and where it lay until she waved it away.
   Ref<Node> poof{this, "poof"};
   Ref<Node> takenPoof{this, "takenPoof"};
   Ref<Node> postClang{this, "postClang"};
@@ -65,20 +66,6 @@ class Sublevel9 final : public SubLevel {
     PopTo(prop, scale);
   }
 
-  /// A puff of stars where a prop appears out of thin air.
-  void Poof(NodeArg where) {
-    Hide(poof);
-    PlaceAt(poof, where);
-    Show(poof);
-  }
-
-  /// And another where it lay until she waved it away.
-  void PoofAway(NodeArg prop) {
-    Hide(takenPoof);
-    PlaceAt(takenPoof, prop);
-    Show(takenPoof);
-  }
-
   // Scene 1: the crack
 
   void Scene1() override { character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1)); }
@@ -95,10 +82,10 @@ class Sublevel9 final : public SubLevel {
 
   Sequence WoodenLogCor() {
     PlayOnce(character, "street/presto");
-    PoofAway(woodenLog);
+    GoOffAt(takenPoof, woodenLog);
     PlaceAt(woodenLog, roadCrack);
     PopUp(woodenLog, 1);
-    Poof(roadCrack);
+    GoOffAt(poof, roadCrack);
     co_await 0.3s;
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
@@ -134,12 +121,12 @@ class Sublevel9 final : public SubLevel {
 
   Sequence BucketCor() {
     PlayOnce(character, "street/presto_high");
-    PoofAway(bucket);
+    GoOffAt(takenPoof, bucket);
     Show(liquid);
     SetRotation(bucket, bucketCrackPosition->Rotation());
     PlaceAt(bucket, bucketCrackPosition);
     PopUp(bucket, 0.6F);
-    Poof(bucketCrackPosition);
+    GoOffAt(poof, bucketCrackPosition);
     co_await 0.3s;
 
     tween::Scale(roadCrackFill, 1, 1s);
@@ -147,7 +134,7 @@ class Sublevel9 final : public SubLevel {
     co_await 1s;
 
     PopAway(bucket);
-    Poof(bucketCrackPosition);
+    GoOffAt(poof, bucketCrackPosition);
     PlayLooping(character, MAIN_WALK);
     character->MoveTo(girlScene2WalkPosition, Call(&Sublevel9::StartSequenceScene2));
     co_await 0.5s;
@@ -243,10 +230,10 @@ class Sublevel9 final : public SubLevel {
 
   Sequence VacuumCleanerCor() {
     PlayOnce(character, "street/presto");
-    PoofAway(vacuumCleaner);
+    GoOffAt(takenPoof, vacuumCleaner);
     PlaceAt(vacuumCleaner, VacuumCleanerPosition);
     PopUp(vacuumCleaner, 1.2F);
-    Poof(VacuumCleanerPosition);
+    GoOffAt(poof, VacuumCleanerPosition);
     co_await 0.5s;
 
     Show(suction);

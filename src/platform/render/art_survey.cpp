@@ -35,17 +35,19 @@ class Survey {
     for (const auto& component : node.Components()) {
       if (auto* renderer = dynamic_cast<Renderer*>(component.get())) Ask(*renderer, toScreen, scale);
     }
-    const auto placed = std::ssize(uses_);
-    for (const NotedPicture& noted : NotedArt(node)) {
-      if (noted.magnification > 0) uses_.push_back({noted.art, noted.magnification});
-    }
-    for (const NotedPicture& noted : NotedArt(node)) {
-      if (noted.magnification > 0) continue;
+    const auto drawnHere = uses_.begin() + first;
+    const auto drawnEnd = uses_.end();
+    std::vector<ArtUse> noted;
+    for (const NotedPicture& picture : NotedArt(node)) {
+      if (picture.magnification > 0) {
+        noted.push_back({picture.art, picture.magnification});
+        continue;
+      }
       // Code will put it on some renderer, and there is no telling on which.
-      const auto end = uses_.begin() + placed;
-      const bool isPlaced = std::ranges::find(uses_.begin() + first, end, noted.art, &ArtUse::art) != end;
-      if (!isPlaced) uses_.push_back({noted.art, std::max(scale, 1.F)});
+      const bool isDrawnHere = std::ranges::find(drawnHere, drawnEnd, picture.art, &ArtUse::art) != drawnEnd;
+      if (!isDrawnHere) noted.push_back({picture.art, std::max(scale, 1.F)});
     }
+    uses_.insert(uses_.end(), noted.begin(), noted.end());
     for (const auto& child : node.Children()) Visit(*child, frame, onCanvas);
   }
 
