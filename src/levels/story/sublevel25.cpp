@@ -149,6 +149,7 @@ class Sublevel25 final : public SubLevel {
     tween::Kill(bgLoop);
     bgLoop->speed = 25;
     Spin(tires, -180, 0.5s);
+    PlayLooping(character, "car/drive");
     PlaceAt(MainCamera(), PositionOf(car) - cameraDistanceToCar);
     Hide(copCar);
     PlayLooping(copCar, "parked");
