@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/level/road.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/tween/tween.h"
 #include "playtest/playthrough.h"
 
