@@ -1,3 +1,4 @@
+#include "core/level/sirens.h"
 #include "platform/render/camera.h"
 #include "support/test_engine.h"
 
@@ -23,6 +24,19 @@ coffin: {rotate: 10, CoffinDance: ~}
   EXPECT_NEAR(finger.localScale.x, 0.4, 0.03);
   EXPECT_NEAR(finger.Position().y, 0.5, 0.03);
   EXPECT_EQ(engine.Find("car").Position(), Vec3(-4, 2, 0));
+}
+
+TEST(Props, APatrolCarTurnsItsWheelsAndSoundsItsSirensOnceShown) {
+  TestEngine engine;
+  engine.Load("copCar: {use: police_car, with: {wheels: -400}}");
+  engine.Run(0.5s);
+  EXPECT_NEAR(engine.Find("copCar/wheelFront").Rotation().z, 160, 10);  // -200, wrapped
+
+  Node& sirens = engine.Find("copCar/sirens");
+  sirens.SetActive(true);
+  engine.Find<Sirens>("copCar/sirens").Play(1s);
+  engine.Run(0.25s);
+  EXPECT_GT(engine.Find("copCar/redSiren").localScale.x, 1.2);
 }
 
 }  // namespace
