@@ -20,11 +20,10 @@ class Sublevel56 final : public SubLevel {
   Sequence Scene1StartSequence() {
     co_await SayLiterally(character, "Finally! Time for the Driver License exam!", 2s);
 
-    PlayLooping(character, MAIN_CURIOUS_IDLE);
-    co_await SayLiterally(character, "First question..", 1s);
+    co_await Announce("First question..", 1s);
 
-    SayLiterally(character, "Which traffic sign means \"STOP\"?", 20s);
-    Offer({Picture(yellowDangerSprite, &Sublevel56::YellowCor), Picture(redStopSprite, &Sublevel56::RedCor)});
+    Ask("Which traffic sign means \"STOP\"?",
+        {Picture(yellowDangerSprite, &Sublevel56::YellowCor), Picture(redStopSprite, &Sublevel56::RedCor)});
   }
 
   Sequence RedCor() {
@@ -42,11 +41,10 @@ class Sublevel56 final : public SubLevel {
   // Question 2: the sum
 
   Sequence Scene2StartSequence() {
-    PlayLooping(character, MAIN_CURIOUS_IDLE);
-    co_await SayLiterally(character, "Second question..", 1.5s);
+    co_await Announce("Second question..", 1.5s);
 
-    SayLiterally(character, "Fill in the blank... <br> 12 <color=green>...</color> 4 = 8", 20s);
-    Offer({AnswerLiterally(" - ", &Sublevel56::SubtractCor), AnswerLiterally(" + ", &Sublevel56::PlusCor)});
+    Ask("Fill in the blank... <br> 12 <color=green>...</color> 4 = 8",
+        {AnswerLiterally(" - ", &Sublevel56::SubtractCor), AnswerLiterally(" + ", &Sublevel56::PlusCor)});
   }
 
   Sequence SubtractCor() {
@@ -64,11 +62,9 @@ class Sublevel56 final : public SubLevel {
   // Question 3: the traffic light
 
   Sequence Scene3StartSequence() {
-    PlayLooping(character, MAIN_CURIOUS_IDLE);
-    co_await SayLiterally(character, "Last question..", 1.5s);
+    co_await Announce("Last question..", 1.5s);
 
-    SayLiterally(character, "Which traffic light means \"GO\"?", 20s);
-    Offer(
+    Ask("Which traffic light means \"GO\"?",
         {Picture(greenLightSprite, &Sublevel56::GreenLightCor), Picture(redLightSprite, &Sublevel56::YellowLightCor)});
   }
 
@@ -87,8 +83,20 @@ class Sublevel56 final : public SubLevel {
     ShowContinue();
   }
 
-  // Each answer cuts the question short; a right one before the last moves on to the next.
+  // Asking, and answering
 
+  Seconds Announce(const std::string& which, Seconds hold) {
+    PlayLooping(character, MAIN_CURIOUS_IDLE);
+    return SayLiterally(character, which, hold);
+  }
+
+  /// The question stays up for a good while, and the choices until one is picked.
+  void Ask(const std::string& question, std::initializer_list<Choice> answers) {
+    SayLiterally(character, question, 20s);
+    Offer(answers);
+  }
+
+  /// Each answer cuts the question short; a right one before the last moves on to the next.
   Sequence RightAnswer(Seconds cheer) {
     Hush(character);
     currentSublevel + 1 < subLevelCount ? MarkRightAndAdvance() : MarkRight();
