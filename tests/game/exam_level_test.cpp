@@ -49,7 +49,7 @@ TEST_F(Exam, TheSumIsAskedAndAnsweredInTheLevelsOwnWords) {
 
 TEST_F(Exam, TheScreenShowsTheQuestionThatIsAskedAlsoAfterAContinue) {
   EXPECT_EQ(Screen(), "signs");
-  AnswerAndWait("1", 2s);
+  AnswerAndWait("1", 3s);
   EXPECT_EQ(Screen(), "sum");
 
   AnswerAndWait("1", 1s);
@@ -57,7 +57,7 @@ TEST_F(Exam, TheScreenShowsTheQuestionThatIsAskedAlsoAfterAContinue) {
   TakeTheContinue();
   EXPECT_EQ(Screen(), "sum");
 
-  AnswerAndWait("0", 2s);
+  AnswerAndWait("0", 3s);
   EXPECT_EQ(Screen(), "lights");
   AnswerAndWait("1", 1s);
   TakeTheContinue();
