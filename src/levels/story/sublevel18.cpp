@@ -69,19 +69,23 @@ class Sublevel18 final : public SubLevel {
   Sequence MegaphoneCor() {
     PlayLooping(character, "Level_10/10-1_megaphone_talking");
     co_await 1s;
-
-    PlayLooping(security, "Level_10/10-1_security_walk");
-    co_await Glide(security, securityWalkPosition, 2s);
-
-    PlayLooping(security, "Level_10/10-1_security_idle");
-    PlayLooping(character, MAIN_AFRAID);
-    co_await 1s;
+    co_await GuardComesTo(PositionOf(securityWalkPosition));
 
     MarkWrong();
     HideBar();
     co_await 1s;
 
     Fail();
+  }
+
+  /// The guard strides up to Penny, and she shrinks.
+  Sequence GuardComesTo(Vec3 place) {
+    PlayLooping(security, "Level_10/10-1_security_walk");
+    co_await Glide(security, place, 2s);
+
+    PlayLooping(security, "Level_10/10-1_security_idle");
+    PlayLooping(character, MAIN_AFRAID);
+    co_await 1s;
   }
 
   // Scene 2: the boy who pushes in
@@ -103,12 +107,7 @@ class Sublevel18 final : public SubLevel {
     PlayLooping(blackKid, "Level_10/10-2_blackguy_scream");
     Say(blackKid, "DMV_2_LINECUTTER_2", 2s);
     PlayLooping(character, MAIN_ANGRY_IDLE);
-    PlayLooping(security, "Level_10/10-1_security_walk");
-    co_await Glide(security, PositionOf(securityWalkPosition) + Vec3(2, 0, 0), 2s);
-
-    PlayLooping(security, "Level_10/10-1_security_idle");
-    PlayLooping(character, MAIN_AFRAID);
-    co_await 1s;
+    co_await GuardComesTo(PositionOf(securityWalkPosition) + Vec3(2, 0, 0));
 
     MarkWrong();
     HideBar();
