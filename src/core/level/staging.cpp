@@ -41,7 +41,7 @@ void SetScale(NodeArg object, float scale) { object->localScale = Vec3(scale); }
 void SetRotation(NodeArg object, Vec3 degrees) { object->SetRotation(degrees); }
 void TurnAround(NodeArg object) { object->SetRotation({0, 180, 0}); }
 void TurnBack(NodeArg object) { object->SetRotation({0, 0, 0}); }
-void SetOrder(NodeArg object, int sortingOrder) { object->sortingOrder = sortingOrder; }
+void SetOrder(NodeArg object, Order order) { object->sortingOrder = order.value; }
 void Attach(NodeArg object, NodeArg parent) { object->SetParent(&*parent); }
 void Detach(NodeArg object) { object->SetParent(nullptr); }
 
@@ -78,6 +78,14 @@ Seconds AnimationOf(NodeArg actor) { return SkeletonExtensions::WaitForAnimation
 
 void Wear(NodeArg actor, std::string_view skin) {
   if (SkeletonOf(actor).SetSkin(skin)) SkeletonOf(actor).SetToSetupPose();
+}
+
+void SetPartOrder(NodeArg actor, std::initializer_list<std::string_view> bones, Order order) {
+  for (const std::string_view bone : bones) SkeletonOf(actor).SetPartOrder(bone, order.value);
+}
+
+void RejoinParts(NodeArg actor, std::initializer_list<std::string_view> bones) {
+  for (const std::string_view bone : bones) SkeletonOf(actor).SetPartOrder(bone, std::nullopt);
 }
 
 Seconds Say(NodeArg speaker, const std::string& key, Seconds hold) {
