@@ -58,8 +58,8 @@ class Sublevel53 final : public SubLevel {
     PlayLooping(blonde, "Dating Level/[s03][fish_rod]_sad2");
     co_await 1.5s;
 
-    SetOrder(fat, 19);
-    SetOrder(blonde, 20);
+    SetOrder(fat, Layer::Front - 1);
+    SetOrder(blonde, Layer::Front);
     co_await PlayOnce(blonde, "Dating Level/[s03][scissor_and_comb]_ bring_mirror");
 
     PlayOnce(fat, "Dating_Level/be_slapped");
