@@ -6,7 +6,6 @@ namespace {
 /// The second date, by the sea: first her singed hair needs saving, and then dinner needs ordering.
 class Sublevel53 final : public SubLevel {
   Ref<Skeleton> fat{this, "fat"};
-  Ref<Skeleton> fatArm{this, "fatArm"};
   Ref<Skeleton> blonde{this, "blonde"};
   Ref<Node> fatFixHairPosition{this, "fatFixHairPosition"};
   Ref<Node> girlSittingPosition{this, "girlSittingPosition"};
@@ -131,12 +130,11 @@ class Sublevel53 final : public SubLevel {
 
     PlayOnce(blonde, "Dating Level/[s04][spagetti]_eating_spagetti");
     PlayOnce(fat, "Dating_Level/4_eat_spagetti");
-    Show(fatArm);
-    PlayOnce(fatArm, "Dating_Level/4_eat_spagetti");
+    SetPartOrder(fat, {"forearmFar"}, Layer::Front + 2);  // his hand and fork over the plate
+    SetPartOrder(fat, {"extra"}, Layer::Front + 1);       // the strand, from under the spaghetti
     co_await AnimationOf(fat);
 
     PlayOnce(fat, "Dating_Level/4_kiss");
-    PlayOnce(fatArm, "Dating_Level/4_kiss");
     PlayOnce(blonde, "Dating Level/[s04][spagetti]_kiss");
     co_await AnimationOf(fat);
 
@@ -144,7 +142,6 @@ class Sublevel53 final : public SubLevel {
     HideBar();
     co_await 0.4s;
 
-    PlayLooping(fatArm, "Dating_Level/4_sitting_happy");
     BothAreHappy();
     co_await 0.8s;
 
