@@ -64,7 +64,7 @@ Seconds PlayOnce(NodeArg actor, std::string_view animation, float timeScale = 1)
 /// A skin that the actor lacks changes nothing.
 void Wear(NodeArg actor, std::string_view skin);
 /// Draws these bones of the actor, and all below them, at another order than the rest of it: a hand in front of the
-/// table, `SetPartOrder(fat, {"armFar"}, Layer::Front)`, or the legs inside a car.
+/// table, `SetPartOrder(fat, {"forearmFar"}, Layer::Front + 1)`, or the legs inside a car.
 void SetPartOrder(NodeArg actor, std::initializer_list<std::string_view> bones, Order order);
 /// Draws them with the rest of the actor again.
 void RejoinParts(NodeArg actor, std::initializer_list<std::string_view> bones);
