@@ -57,7 +57,7 @@ class Sublevel53 final : public SubLevel {
     PlayLooping(blonde, "Dating Level/[s03][fish_rod]_sad2");
     co_await 1.5s;
 
-    SetOrder(fat, Layer::Front - 1);
+    SetOrder(fat, Layer::Actors + 3);
     SetOrder(blonde, Layer::Front);
     co_await PlayOnce(blonde, "Dating Level/[s03][scissor_and_comb]_ bring_mirror");
 
