@@ -41,7 +41,7 @@ void SetScale(NodeArg object, float scale) { object->localScale = Vec3(scale); }
 void SetRotation(NodeArg object, Vec3 degrees) { object->SetRotation(degrees); }
 void TurnAround(NodeArg object) { object->SetRotation({0, 180, 0}); }
 void TurnBack(NodeArg object) { object->SetRotation({0, 0, 0}); }
-void SetOrder(NodeArg object, Order order) { object->sortingOrder = order.value; }
+void SetOrder(NodeArg object, int sortingOrder) { object->sortingOrder = sortingOrder; }
 void Attach(NodeArg object, NodeArg parent) { object->SetParent(&*parent); }
 void Detach(NodeArg object) { object->SetParent(nullptr); }
 

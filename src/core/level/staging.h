@@ -40,8 +40,9 @@ void SetRotation(NodeArg object, Vec3 degrees);
 void TurnAround(NodeArg object);
 /// The rotation (0, 0, 0).
 void TurnBack(NodeArg object);
-/// Draws the object and what it holds at that order or in that layer: `SetOrder(cup, Layer::Front)`.
-void SetOrder(NodeArg object, Order order);
+/// Draws the object and what it holds at that order, such as `Layer::Actors + 2`, or in that layer.
+void SetOrder(NodeArg object, int sortingOrder);
+inline void SetOrder(NodeArg object, Layer layer) { SetOrder(object, layer + 0); }
 /// Both keep the world pose.
 void Attach(NodeArg object, NodeArg parent);
 void Detach(NodeArg object);

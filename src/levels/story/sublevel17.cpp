@@ -77,7 +77,7 @@ class Sublevel17 final : public SubLevel {
     co_await Glide(dog, PositionOf(ball) + Vec3(1, -1.5F, 0), 3s);
 
     PlaceAt(baby, babySleepPosition);
-    SetOrder(baby, Layer::Actors + 1);
+    SetOrder(baby, 1);
     PlaceAt(girlOrigin, girlBabySleepPosition);
     TurnBack(girlOrigin);
     PlayLooping(dog, "Dog_idle");
