@@ -1,0 +1,205 @@
+#include "core/level/balloon_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
+#include <vector>
+
+#include "platform/render/polygon.h"
+
+namespace penny {
+namespace {
+
+/// How near a corner of the balloon its tail may leave.
+constexpr float kTailInset = 72;
+constexpr float kShortestTail = 40;
+/// A tail longer than this is harder to follow; beyond the longest it points at its speaker without reaching them.
+constexpr float kLongTail = 2 * kTailLength;
+constexpr float kLongestTail = 320;
+/// How far a tail leans from straight out of its edge, at most.
+constexpr float kSteepestLean = Radians(55);
+/// Kept clear between two balloons.
+constexpr float kGap = 18;
+/// Between a balloon beside its speaker and their face.
+constexpr float kBesideGap = 12;
+
+// What a placement costs, in pixels of moving a balloon from where it would best stand.
+constexpr float kBesideCost = 90;
+constexpr float kBelowCost = 320;
+constexpr float kCoveringItsSpeaker = 6000;
+constexpr float kOverlappingABalloon = 4000;
+constexpr float kCoveringItsSpeakersFace = 2000;
+constexpr float kCoveringAFace = 300;
+/// It passes behind the balloon, which still reads, but the eye loses it.
+constexpr float kTailThroughABalloon = 700;
+constexpr float kPerLeanBeyondSteepest = 600;  // a radian
+constexpr float kPerLean = 25;                 // a radian
+constexpr float kPerLongPixel = 1.2F;
+constexpr float kPerUnreachedPixel = 3;
+constexpr float kPerPixelFromLastFrame = 0.6F;
+/// Sliding along the edge that the tail leaves costs less than moving away from the speaker.
+constexpr float kSlidingCost = 0.35F;
+
+Box Grown(const Box& box, float margin) { return {box.min - margin, box.max + margin}; }
+Box BoxAround(Vec2 center, Vec2 half) { return {center - half, center + half}; }
+
+Vec2 ClampInto(Vec2 center, Vec2 half, const Box& room) {
+  const Vec2 low = room.min + half;
+  const Vec2 high = room.max - half;
+  return {low.x <= high.x ? std::clamp(center.x, low.x, high.x) : room.Center().x,
+          low.y <= high.y ? std::clamp(center.y, low.y, high.y) : room.Center().y};
+}
+
+/// Whether the segment from `a` to `b` passes through `box`.
+bool Crosses(Vec2 a, Vec2 b, const Box& box) {
+  float enter = 0;
+  float leave = 1;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float delta = b[axis] - a[axis];
+    if (std::abs(delta) < 1e-6F) {
+      if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return false;
+      continue;
+    }
+    float near = (box.min[axis] - a[axis]) / delta;
+    float far = (box.max[axis] - a[axis]) / delta;
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+struct Tail {
+  Vec2 root, tip, normal;
+  float cost = std::numeric_limits<float>::max();
+};
+
+/// The tail from one edge of `balloon`, leant towards the speaker as far as it may.
+Tail TailFrom(const Box& balloon, Vec2 normal, const BalloonRequest& request) {
+  const int along = normal.x != 0 ? 1 : 0;
+  const int across = 1 - along;
+  const float inset = std::min(kTailInset, balloon.Size()[along] / 2);
+  Vec2 root;
+  root[along] = std::clamp(request.speaker[along], balloon.min[along] + inset, balloon.max[along] - inset);
+  root[across] = normal[across] > 0 ? balloon.max[across] : balloon.min[across];
+
+  const Vec2 toSpeaker = request.speaker - root;
+  const float distance = Length(toSpeaker);
+  Vec2 direction = distance > 0 ? toSpeaker / distance : normal;
+  const float lean = std::acos(std::clamp(glm::dot(direction, normal), -1.F, 1.F));
+  Tail tail{root, {}, normal, kPerLean * std::min(lean, kSteepestLean)};
+  if (lean > kSteepestLean) {
+    Vec2 sideways = direction - normal * glm::dot(direction, normal);
+    sideways = Length(sideways) > 1e-6F ? glm::normalize(sideways) : Vec2(-normal.y, normal.x);
+    direction = normal * std::cos(kSteepestLean) + sideways * std::sin(kSteepestLean);
+    tail.cost += kPerLeanBeyondSteepest * (lean - kSteepestLean);
+  }
+  float length = kTailLength;
+  if (!request.isOffView) {
+    length = std::clamp(distance, kShortestTail, kLongestTail);
+    tail.cost += kPerLongPixel * std::clamp(distance - kLongTail, 0.F, kLongestTail - kLongTail) +
+                 kPerUnreachedPixel * std::max(distance - kLongestTail, 0.F);
+  }
+  tail.tip = root + direction * length;
+  return tail;
+}
+
+/// From whichever edge the speaker lies beyond, the one whose tail leans least.
+Tail TailOf(const Box& balloon, const BalloonRequest& request) {
+  const Vec2 speaker = request.speaker;
+  const std::pair<Vec2, float> edges[] = {{{0, -1}, balloon.min.y - speaker.y},
+                                          {{0, 1}, speaker.y - balloon.max.y},
+                                          {{-1, 0}, balloon.min.x - speaker.x},
+                                          {{1, 0}, speaker.x - balloon.max.x}};
+  Tail best;
+  for (const auto& [normal, gap] : edges) {
+    if (gap <= 0) continue;
+    if (Tail tail = TailFrom(balloon, normal, request); tail.cost < best.cost) best = tail;
+  }
+  if (best.cost == std::numeric_limits<float>::max()) {
+    // The balloon covers the speaker; such a place is never chosen while there is another.
+    best = TailFrom(balloon, {0, -1}, request);
+    best.cost += kCoveringItsSpeaker;
+  }
+  return best;
+}
+
+struct Candidate {
+  Vec2 center;
+  /// Where it would best stand on its side of the speaker, and what that side costs.
+  Vec2 ideal;
+  float sideCost = 0;
+  /// Above or below, it slides sideways; beside, up and down.
+  bool isBeside = false;
+
+  float Cost() const {
+    const Vec2 moved = glm::abs(center - ideal);
+    return sideCost + (isBeside ? moved.x + kSlidingCost * moved.y : kSlidingCost * moved.x + moved.y);
+  }
+};
+
+}  // namespace
+
+BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, std::span<const Box> taken,
+                              std::span<const Box> faces) {
+  const Vec2 half = request.size / 2.F;
+  const Vec2 speaker = request.speaker;
+  const Box face = request.face;
+  const Box beside{{std::min(face.min.x, speaker.x - kTailLength) - kBesideGap, 0},
+                   {std::max(face.max.x, speaker.x + kTailLength) + kBesideGap, 0}};
+  std::vector<Candidate> candidates;
+  auto add = [&](Vec2 center, const Candidate& side) {
+    candidates.push_back({ClampInto(center, half, room), side.ideal, side.sideCost, side.isBeside});
+  };
+  const Candidate sides[] = {{{}, {speaker.x, speaker.y + kTailLength + half.y}, 0, false},
+                             {{}, {beside.max.x + half.x, speaker.y}, kBesideCost, true},
+                             {{}, {beside.min.x - half.x, speaker.y}, kBesideCost, true},
+                             {{}, {speaker.x, speaker.y - kTailLength - half.y}, kBelowCost, false}};
+  for (const auto& side : sides) add(side.ideal, side);
+
+  // A later balloon steps aside from those already up: past one, and then past another for a third speaker.
+  for (int round = 0; round < 2; ++round) {
+    const size_t count = candidates.size();
+    for (size_t i = 0; i < count; ++i) {
+      const Candidate candidate = candidates[i];
+      for (const Box& other : taken) {
+        const Box clear = Grown(other, kGap);
+        if (!Overlap(BoxAround(candidate.center, half), clear)) continue;
+        const Vec2 at = candidate.center;
+        add({at.x, clear.max.y + half.y}, candidate);
+        add({at.x, clear.min.y - half.y}, candidate);
+        add({clear.max.x + half.x, at.y}, candidate);
+        add({clear.min.x - half.x, at.y}, candidate);
+      }
+    }
+  }
+
+  BalloonPlacement best{};
+  float bestCost = std::numeric_limits<float>::max();
+  for (const Candidate& candidate : candidates) {
+    const Box balloon = BoxAround(candidate.center, half);
+    const Tail tail = TailOf(balloon, request);
+    float cost = candidate.Cost() + tail.cost;
+    if (Overlap(balloon, face)) cost += kCoveringItsSpeakersFace;
+    for (const Box& other : taken) {
+      if (Overlap(balloon, Grown(other, kGap))) {
+        const Box shared = Intersection(balloon, Grown(other, kGap));
+        cost += kOverlappingABalloon + shared.Size().x * shared.Size().y / 100;
+      }
+      if (Crosses(tail.root, tail.tip, other)) cost += kTailThroughABalloon;
+    }
+    for (const Box& other : faces) {
+      if (Overlap(balloon, other)) cost += kCoveringAFace;
+    }
+    if (request.lastCenter) cost += kPerPixelFromLastFrame * Length(candidate.center - *request.lastCenter);
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = {balloon, tail.root, tail.tip, tail.normal};
+    }
+  }
+  return best;
+}
+
+}  // namespace penny
