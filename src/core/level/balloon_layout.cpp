@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/render/polygon.h"
@@ -30,7 +31,7 @@ constexpr float kBelowCost = 320;
 constexpr float kCoveringItsSpeaker = 6000;
 constexpr float kOverlappingABalloon = 4000;
 constexpr float kCoveringItsSpeakersFace = 2000;
-constexpr float kCoveringAFace = 300;
+constexpr float kCoveringAFace = 600;
 /// It passes behind the balloon, which still reads, but the eye loses it.
 constexpr float kTailThroughABalloon = 700;
 constexpr float kPerLeanBeyondSteepest = 600;  // a radian
@@ -160,9 +161,10 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
   for (const auto& side : sides) add(side.ideal, side);
 
   // A later balloon steps aside from those already up: past one, and then past another for a third speaker.
+  size_t from = 0;
   for (int round = 0; round < 2; ++round) {
     const size_t count = candidates.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = std::exchange(from, count); i < count; ++i) {
       const Candidate candidate = candidates[i];
       for (const Box& other : taken) {
         const Box clear = Grown(other, kGap);
