@@ -43,7 +43,7 @@ struct Bubbles : testing::Test {
 a: {children: {bubble: {use: bubble}}}
 b: {at: [-3, -8], children: {bubble: {use: bubble}}}
 c: {at: [0, -8], children: {bubble: {use: bubble}}}
-wings: {at: [3, -8], children: {bubble: {use: bubble, tag: OffStage}}})");
+wings: {at: [3, 0], children: {bubble: {use: bubble, tag: OffStage}}})");
     engine.Step();
   }
 

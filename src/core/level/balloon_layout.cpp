@@ -34,6 +34,7 @@ constexpr float kCoveringItsSpeakersFace = 2000;
 constexpr float kCoveringAFace = 600;
 /// It passes behind the balloon, which still reads, but the eye loses it.
 constexpr float kTailThroughABalloon = 700;
+constexpr float kTailAcrossAFace = 700;
 constexpr float kPerLeanBeyondSteepest = 600;  // a radian
 constexpr float kPerLean = 25;                 // a radian
 constexpr float kPerLongPixel = 1.2F;
@@ -158,15 +159,24 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
                              {{}, {beside.max.x + half.x, speaker.y}, kBesideCost, true},
                              {{}, {beside.min.x - half.x, speaker.y}, kBesideCost, true},
                              {{}, {speaker.x, speaker.y - kTailLength - half.y}, kBelowCost, false}};
-  for (const auto& side : sides) add(side.ideal, side);
+  if (request.isOffView) {
+    // As near the way to the speaker as it may go, and sliding along that side of the view.
+    const bool isOffTheSide = speaker.x < room.min.x || speaker.x > room.max.x;
+    add(speaker, {{}, speaker, 0, isOffTheSide});
+  } else {
+    for (const auto& side : sides) add(side.ideal, side);
+  }
 
-  // A later balloon steps aside from those already up: past one, and then past another for a third speaker.
+  // A later balloon steps aside from those already up, and from faces: past one, and then past another balloon for a
+  // third speaker.
+  std::vector<Box> inTheWay(taken.begin(), taken.end());
+  inTheWay.insert(inTheWay.end(), faces.begin(), faces.end());
   size_t from = 0;
   for (int round = 0; round < 2; ++round) {
     const size_t count = candidates.size();
     for (size_t i = std::exchange(from, count); i < count; ++i) {
       const Candidate candidate = candidates[i];
-      for (const Box& other : taken) {
+      for (const Box& other : round == 0 ? std::span<const Box>(inTheWay) : taken) {
         const Box clear = Grown(other, kGap);
         if (!Overlap(BoxAround(candidate.center, half), clear)) continue;
         const Vec2 at = candidate.center;
@@ -184,7 +194,8 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
     const Box balloon = BoxAround(candidate.center, half);
     const Tail tail = TailOf(balloon, request);
     float cost = candidate.Cost() + tail.cost;
-    if (Overlap(balloon, face)) cost += kCoveringItsSpeakersFace;
+    if (!request.isOffView && Overlap(balloon, face)) cost += kCoveringItsSpeakersFace;
+    if (!request.isOffView && Crosses(tail.root, tail.tip, Grown(face, -kGap))) cost += kTailAcrossAFace;
     for (const Box& other : taken) {
       if (Overlap(balloon, Grown(other, kGap))) {
         const Box shared = Intersection(balloon, Grown(other, kGap));
@@ -194,6 +205,7 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
     }
     for (const Box& other : faces) {
       if (Overlap(balloon, other)) cost += kCoveringAFace;
+      if (Crosses(tail.root, tail.tip, Grown(other, -kGap))) cost += kTailAcrossAFace;
     }
     if (request.lastCenter) cost += kPerPixelFromLastFrame * Length(candidate.center - *request.lastCenter);
     if (cost < bestCost) {

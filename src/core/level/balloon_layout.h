@@ -14,7 +14,7 @@ inline constexpr float kTailLength = 56;
 struct BalloonRequest {
   /// Where the tail should touch: just above the speaker's head, or, for a voice out of sight, the way to it.
   Vec2 speaker;
-  /// The speaker's face, which the balloon keeps clear of.
+  /// The speaker's face, which the balloon keeps clear of while it is in view.
   Box face;
   Vec2 size;
   /// The tail keeps its length and points out of the view, rather than reaching the speaker.

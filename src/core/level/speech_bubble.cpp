@@ -117,7 +117,7 @@ void SpeechBubble::LayOutAll() {
   for (const auto& bubble : bubbles.all) {
     if (bubble->node->IsActive()) up.push_back(bubble.Get());
     const Node* speaker = bubble->node->Parent();
-    if (speaker != nullptr && speaker->IsActive()) {
+    if (speaker != nullptr && speaker->IsActive() && !bubble->IsFromTheWings()) {
       placed.faces.emplace_back(bubble.Get(), bubble->Face(toScreen));
     }
   }
@@ -132,7 +132,7 @@ void SpeechBubble::LayOutAll() {
 void SpeechBubble::LayOut(Placed& placed) {
   const Affine toScreen = Camera::Main().WorldToScreen();
   const Vec2 speaker = toScreen * Vec2(node->Position());
-  const bool isFromTheWings = node->tag == "OffStage";
+  const bool isFromTheWings = IsFromTheWings();
   // Out of sight once not a bit of their face is left in the view.
   const bool hasLeft = !Overlap(Face(toScreen), kScreenBox);
   if (!isFromTheWings && hasLeft && closesWhenSpeakerLeaves) return StopTalking();

@@ -45,6 +45,8 @@ class SpeechBubble final : public Component {
   static void LayOutAll();
   void LayOut(Placed& placed);
   void SetOffView(bool isOffView);
+  /// Tagged as a voice whose speaker is never seen.
+  bool IsFromTheWings() const { return node->tag == "OffStage"; }
   /// The speaker's, in screen pixels.
   Box Face(const Affine& toScreen) const;
 
