@@ -117,6 +117,24 @@ TEST_F(Bubbles, ThreeTalkingAtOnceNeverOverlapAndTheFirstKeepsItsPlace) {
   }
 }
 
+TEST_F(Bubbles, ABalloonFollowsAWalkingSpeakerWithoutHoppingToAndFro) {
+  Place("b", {0, -150});
+  BubbleOf("b").Talk("I stand still", 10s);
+  Place("a", {-450, -200});
+  BubbleOf("a").Talk("And I walk past you", 10s);
+  engine.Run(0.5s);
+  int hops = 0;
+  Vec2 last = BubbleOf("a").ScreenBounds().Center();
+  for (float x = -450; x <= 450; x += 5) {
+    Place("a", {x, -200});
+    engine.Step();
+    const Vec2 center = BubbleOf("a").ScreenBounds().Center();
+    if (Length(center - last) > 40) ++hops;
+    last = center;
+  }
+  EXPECT_LE(hops, 1);
+}
+
 TEST_F(Bubbles, AVoiceFromOutOfSightHasALookOfItsOwn) {
   Node& edge = engine.Find("a/bubble/upright/balloon/edge");
   Place("a", {0, -200});

@@ -128,17 +128,16 @@ Tail TailOf(const Box& balloon, const BalloonRequest& request) {
   return best;
 }
 
-struct Candidate {
-  Vec2 center;
-  /// Where it would best stand on its side of the speaker, and what that side costs.
+/// Where a balloon would best stand on one side of its speaker, and what that side costs.
+struct Side {
   Vec2 ideal;
-  float sideCost = 0;
-  /// Above or below, it slides sideways; beside, up and down.
+  float cost = 0;
+  /// Beside the speaker it slides up and down; above or below, sideways.
   bool isBeside = false;
 
-  float Cost() const {
+  float CostAt(Vec2 center) const {
     const Vec2 moved = glm::abs(center - ideal);
-    return sideCost + (isBeside ? moved.x + kSlidingCost * moved.y : kSlidingCost * moved.x + moved.y);
+    return cost + (isBeside ? moved.x + kSlidingCost * moved.y : kSlidingCost * moved.x + moved.y);
   }
 };
 
@@ -151,21 +150,23 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
   const Box face = request.face;
   const Box beside{{std::min(face.min.x, speaker.x - kTailLength) - kBesideGap, 0},
                    {std::max(face.max.x, speaker.x + kTailLength) + kBesideGap, 0}};
-  std::vector<Candidate> candidates;
-  auto add = [&](Vec2 center, const Candidate& side) {
-    candidates.push_back({ClampInto(center, half, room), side.ideal, side.sideCost, side.isBeside});
-  };
-  const Candidate sides[] = {{{}, {speaker.x, speaker.y + kTailLength + half.y}, 0, false},
-                             {{}, {beside.max.x + half.x, speaker.y}, kBesideCost, true},
-                             {{}, {beside.min.x - half.x, speaker.y}, kBesideCost, true},
-                             {{}, {speaker.x, speaker.y - kTailLength - half.y}, kBelowCost, false}};
+  // By the edge that the tail leaves: the balloon above its speaker, to their right, to their left, below them.
+  Side sides[] = {{{speaker.x, speaker.y + kTailLength + half.y}, 0, false},
+                  {{beside.max.x + half.x, speaker.y}, kBesideCost, true},
+                  {{beside.min.x - half.x, speaker.y}, kBesideCost, true},
+                  {{speaker.x, speaker.y - kTailLength - half.y}, kBelowCost, false}};
   if (request.isOffView) {
-    // As near the way to the speaker as it may go, and sliding along that side of the view.
+    // As near the way to the speaker as it may go, sliding along that side of the view.
     const bool isOffTheSide = speaker.x < room.min.x || speaker.x > room.max.x;
-    add(speaker, {{}, speaker, 0, isOffTheSide});
-  } else {
-    for (const auto& side : sides) add(side.ideal, side);
+    std::ranges::fill(sides, Side{speaker, 0, isOffTheSide});
   }
+  auto sideOf = [&](Vec2 normal) -> const Side& {
+    return normal.y < 0 ? sides[0] : normal.x < 0 ? sides[1] : normal.x > 0 ? sides[2] : sides[3];
+  };
+
+  std::vector<Vec2> candidates;
+  auto add = [&](Vec2 center) { candidates.push_back(ClampInto(center, half, room)); };
+  for (const Side& side : sides) add(side.ideal);
 
   // A later balloon steps aside from those already up, and from faces: past one, and then past another balloon for a
   // third speaker.
@@ -175,25 +176,36 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
   for (int round = 0; round < 2; ++round) {
     const size_t count = candidates.size();
     for (size_t i = std::exchange(from, count); i < count; ++i) {
-      const Candidate candidate = candidates[i];
+      const Vec2 at = candidates[i];
       for (const Box& other : round == 0 ? std::span<const Box>(inTheWay) : taken) {
         const Box clear = Grown(other, kGap);
-        if (!Overlap(BoxAround(candidate.center, half), clear)) continue;
-        const Vec2 at = candidate.center;
-        add({at.x, clear.max.y + half.y}, candidate);
-        add({at.x, clear.min.y - half.y}, candidate);
-        add({clear.max.x + half.x, at.y}, candidate);
-        add({clear.min.x - half.x, at.y}, candidate);
+        if (!Overlap(BoxAround(at, half), clear)) continue;
+        add({at.x, clear.max.y + half.y});
+        add({at.x, clear.min.y - half.y});
+        add({clear.max.x + half.x, at.y});
+        add({clear.min.x - half.x, at.y});
+      }
+    }
+  }
+
+  // Slid along, so that the tail leaves from as near an end of its edge as it may and runs straight to the speaker.
+  const size_t unslid = candidates.size();
+  for (size_t i = 0; i < unslid; ++i) {
+    for (int along = 0; along < 2; ++along) {
+      for (const float end : {-1.F, 1.F}) {
+        Vec2 slid = candidates[i];
+        slid[along] = speaker[along] + end * std::max(half[along] - kTailInset, 0.F);
+        add(slid);
       }
     }
   }
 
   BalloonPlacement best{};
   float bestCost = std::numeric_limits<float>::max();
-  for (const Candidate& candidate : candidates) {
-    const Box balloon = BoxAround(candidate.center, half);
+  for (const Vec2 center : candidates) {
+    const Box balloon = BoxAround(center, half);
     const Tail tail = TailOf(balloon, request);
-    float cost = candidate.Cost() + tail.cost;
+    float cost = sideOf(tail.normal).CostAt(center) + tail.cost;
     if (!request.isOffView && Overlap(balloon, face)) cost += kCoveringItsSpeakersFace;
     if (!request.isOffView && Crosses(tail.root, tail.tip, Grown(face, -kGap))) cost += kTailAcrossAFace;
     for (const Box& other : taken) {
@@ -207,7 +219,7 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
       if (Overlap(balloon, other)) cost += kCoveringAFace;
       if (Crosses(tail.root, tail.tip, Grown(other, -kGap))) cost += kTailAcrossAFace;
     }
-    if (request.lastCenter) cost += kPerPixelFromLastFrame * Length(candidate.center - *request.lastCenter);
+    if (request.lastCenter) cost += kPerPixelFromLastFrame * Length(center - *request.lastCenter);
     if (cost < bestCost) {
       bestCost = cost;
       best = {balloon, tail.root, tail.tip, tail.normal};

@@ -25,7 +25,11 @@ constexpr float kChoiceBarTop = -500;
 /// Where a voice from the wings whose node is in view is heard from: off the nearer side.
 constexpr float kWings = 300;
 constexpr float kLettersPerSecond = 22;
-/// Below the node of a speaker's bubble, at their scale and facing right: their face, which balloons keep clear of.
+/// A speaker's face, which other balloons keep clear of. On a rig, the part of the way from the neck to the emote that
+/// the head takes, and its width for that height; else what lies below the bubble's node, at their size and facing
+/// right.
+constexpr float kHeadTop = 0.85F;
+constexpr float kHeadWidth = 1.4F;
 constexpr Box kFace{{-1.4F, -2.3F}, {1, 0}};
 
 /// Every bubble of the scene, in the order they were made.
@@ -166,9 +170,22 @@ void SpeechBubble::LayOut(Placed& placed) {
 }
 
 Box SpeechBubble::Face(const Affine& toScreen) const {
-  // The speaker's size and facing, not the bubble's own, which pops in from nothing.
-  const Affine speaker = node->Parent() != nullptr ? node->Parent()->ToWorld() : Affine{};
-  const Vec2 scale = Vec2(speaker.Determinant() < 0 ? -1 : 1, 1) * Length(speaker.y) * toScreen.y.y;
+  Node* speaker = node->Parent();
+  // From the neck to the point over the head where the rig shows what its wearer feels.
+  auto* skeleton = speaker != nullptr ? speaker->Get<Skeleton>() : nullptr;
+  const auto neck = skeleton != nullptr ? skeleton->GetRig().FindBone("head") : std::nullopt;
+  const auto crown = skeleton != nullptr ? skeleton->GetRig().FindBone("emote") : std::nullopt;
+  if (neck && crown) {
+    const Affine toPixels = toScreen * speaker->ToWorld() * Affine::Scaling(Vec2(1 / kPixelsPerUnit));
+    const Vec2 low = toPixels * skeleton->BonePlacement(*neck).origin;
+    const Vec2 high = Lerp(low, toPixels * skeleton->BonePlacement(*crown).origin, kHeadTop);
+    const Vec2 side(kHeadWidth * Length(high - low) / 2, 0);
+    return {glm::min(low, high) - side, glm::max(low, high) + side};
+  }
+
+  // Else, at the speaker's size and facing, not the bubble's own, which pops in from nothing.
+  const Affine world = speaker != nullptr ? speaker->ToWorld() : Affine{};
+  const Vec2 scale = Vec2(world.Determinant() < 0 ? -1 : 1, 1) * Length(world.y) * toScreen.y.y;
   const Vec2 head = toScreen * Vec2(node->Position());
   const Vec2 a = head + kFace.min * scale;
   const Vec2 b = head + kFace.max * scale;
