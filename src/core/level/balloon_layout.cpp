@@ -200,6 +200,10 @@ BalloonPlacement PlaceBalloon(const BalloonRequest& request, const Box& room, st
     }
   }
 
+  // Many steps lead to the same place, against the same edge of the room.
+  std::ranges::sort(candidates, [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
   BalloonPlacement best{};
   float bestCost = std::numeric_limits<float>::max();
   for (const Vec2 center : candidates) {
