@@ -2,12 +2,14 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/game_manager.h"
+#include "core/level/character.h"
 #include "core/level/level_display.h"
 #include "core/level/pick_gate.h"
 #include "core/level/selectable_buttons.h"
 #include "core/level/staging.h"
 #include "core/level_end_screen.h"
 #include "core/text/strings.h"
+#include "platform/scene/world.h"
 #include "services/ads_manager.h"
 
 namespace penny {
@@ -51,6 +53,7 @@ void SubLevel::OnLoad(const Data& /*values*/) {
 }
 
 void SubLevel::OnFirstFrame() {
+  for (Character* heroine : Service<World>().Root().FindAllInChildren<Character>()) heroine->DressBeforeTheLevel();
   DisplayProgress();
   Scene1();
 }

@@ -58,7 +58,7 @@ class SubLevel : public Component, protected AnimationNames {
 
  protected:
   void OnLoad(const Data& values) override;
-  /// Shows the level display and runs `Scene1`.
+  /// Puts the stored skin on the heroine, hidden or not, shows the level display and runs `Scene1`.
   void OnFirstFrame() override;
   /// After the heroine has put on her skin, so that a level can dress her otherwise.
   int FirstFrameOrder() const override { return 1; }
