@@ -1,3 +1,4 @@
+#include "core/level/hydrant.h"
 #include "core/level/script.h"
 
 namespace penny {
@@ -267,16 +268,8 @@ class Sublevel19 final : public SubLevel {
   }
 
   Sequence HydrantCor() {
-    PlayLooping(character, "Fire/opentheredwater");
-    co_await 3s;
-
-    Hide(character);
-    Show(girlDownWithWater);
-    hydrantRenderer->sprite = hydrantBroken;
-    tween::MoveY(hydrantCap, 30, 1s).Relative();
-    PlayClip(Clips::WaterExplosion);
-    Show(waterSplash, waterSplashLoop);
-    co_await 1s;
+    co_await OpenInHerFace({*hydrantRenderer, hydrantBroken, hydrantCap, waterSplash, waterSplashLoop}, character,
+                           girlDownWithWater);
 
     MarkWrong();
     HideBar();
