@@ -83,10 +83,11 @@ void SubLevel::Offer(std::initializer_list<Choice> offered) const {
         AdsManager::instance->ShowRewardedAd(RewardType::skip, level.Get(), onPick);
       };
     }
-    if (choice.answerKey.empty()) {
+    if (choice.answer.empty()) {
       bar.SetSelectableButton(slot++, choice.picture, onTap, choice.isRewarded, choice.isRewarded);
     } else {
-      bar.SetTextButton(slot++, Strings::Get(choice.answerKey), onTap, choice.isRewarded, choice.isRewarded);
+      const std::string text = choice.isLiteral ? choice.answer : Strings::Get(choice.answer);
+      bar.SetTextButton(slot++, text, onTap, choice.isRewarded, choice.isRewarded);
     }
   }
   bar.Show();
