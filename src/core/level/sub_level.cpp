@@ -1,5 +1,7 @@
 #include "core/level/sub_level.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_display.h"
@@ -29,6 +31,12 @@ void SubLevel::Fail() {
   }
 }
 
+void SubLevel::Previous() {
+  if (sceneStarts_.size() < 2) return;
+  ClearMark();
+  sceneStarts_[std::clamp<size_t>(currentSublevel, 1, sceneStarts_.size() - 1)]();
+}
+
 int SubLevel::LevelId() const { return isVipLevel ? -1 : GameManager::CurrentLevel(); }
 
 bool SubLevel::ClaimVideoReward() { return Service<PickGate>().Claim(); }
@@ -55,6 +63,10 @@ void SubLevel::OnFirstFrame() {
   Scene1();
 }
 
+void SubLevel::Scene1() {
+  if (!sceneStarts_.empty()) sceneStarts_.front()();
+}
+
 void SubLevel::OnDestroy() {
   // The sound player and the screens outlive the level, which may end in the middle of a walk or a scream.
   if (!AudioManager::instance || !GameManager::Instance) return;
@@ -69,6 +81,14 @@ void SubLevel::DisplayProgress() const { Screens().levelDisplay->DisplayCurrent(
 void SubLevel::MarkRight(int subLevel) { Screens().levelDisplay->SetProgress(subLevel, true); }
 void SubLevel::MarkWrong(int subLevel) { Screens().levelDisplay->SetProgress(subLevel, false); }
 void SubLevel::ClearMark() const { Screens().levelDisplay->ResetProgress(currentSublevel); }
+
+Sequence SubLevel::Close(bool right, void (SubLevel::*end)(), Seconds pause) {
+  right ? MarkRight() : MarkWrong();
+  HideBar();
+  co_await pause;
+
+  (this->*end)();
+}
 
 void SubLevel::Offer(std::initializer_list<Choice> offered) const {
   SelectableButtons& bar = *Screens().selectableButtons;
