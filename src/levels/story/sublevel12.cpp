@@ -5,6 +5,10 @@ namespace {
 
 /// A jewel thief runs off along the canal, and empties his pockets into Penny's path: first nails, then oil.
 class Sublevel12 final : public SubLevel {
+ public:
+  Sublevel12() { Scenes(&Sublevel12::Intro, &Sublevel12::StartSequenceScene3); }
+
+ private:
   static constexpr float kMagnetCatchChance = 0.1F;
   static constexpr Color kSoakedSponge{100 / 255.0F, 100 / 255.0F, 100 / 255.0F, 1};
 
@@ -43,11 +47,6 @@ class Sublevel12 final : public SubLevel {
 
   void VideoRewardChoice() override { Start(currentSublevel == 0 ? &Sublevel12::HammerCor : &Sublevel12::GlueCor); }
 
-  void Previous() override {
-    ClearMark();
-    if (currentSublevel == 1) Scene3();
-  }
-
   Vec3 DodgePoint(size_t index) const { return PositionOf(dodgePath->at(index)); }
 
   void FollowHer() {
@@ -70,8 +69,6 @@ class Sublevel12 final : public SubLevel {
   }
 
   // The chase begins
-
-  void Scene1() override { Start(&Sublevel12::Intro); }
 
   Sequence Intro() {
     co_await Say(character, "ThiefSimple2_1_MAINGIRL_1", 2s);
