@@ -60,10 +60,6 @@ void SubLevel::OnLoad(const Data& /*values*/) {
 
 void SubLevel::OnFirstFrame() {
   DisplayProgress();
-  Scene1();
-}
-
-void SubLevel::Scene1() {
   if (!sceneStarts_.empty()) sceneStarts_.front()();
 }
 

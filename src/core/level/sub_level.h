@@ -64,7 +64,6 @@ class SubLevel : public Component, protected AnimationNames {
   /// After the heroine has put on her skin, so that a level can dress her otherwise.
   int FirstFrameOrder() const override { return 1; }
   void OnDestroy() override;
-  virtual void Scene1();
 
   /// How each scene starts, in order: a sequence to start or a method to call. Called from the constructor.
   template <class... Starts>
@@ -82,12 +81,6 @@ class SubLevel : public Component, protected AnimationNames {
   static void MarkWrong(int subLevel);
   void MarkRightAndAdvance() { MarkRight(currentSublevel++); }
   void ClearMark() const;
-
-  template <class Self>
-  void Replay(Sequence (Self::*scene2)(), Sequence (Self::*scene3)() = nullptr) {
-    ClearMark();
-    Start(currentSublevel == 1 || scene3 == nullptr ? scene2 : scene3);
-  }
 
   // The usual close of an outcome: its mark, the choice bar away, a pause, and then the end. An outcome that closes
   // in another order writes the steps out.
