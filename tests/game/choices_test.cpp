@@ -1,6 +1,9 @@
+#include "core/audio/audio_manager.h"
+#include "core/game_manager.h"
 #include "core/level/level_display.h"
 #include "core/level/pick_gate.h"
 #include "core/level/selectable_buttons.h"
+#include "core/level/staging.h"
 #include "core/level/sub_level.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/hit_test.h"
@@ -125,6 +128,24 @@ TEST_F(Choices, AnOfferLeavesNothingOfTheOneBefore) {
   EXPECT_FLOAT_EQ(ScreenPointOf(Harness::Get("slot0")).x, -ScreenPointOf(Harness::Get("slot2")).x);
   game.Tap("slot0");
   EXPECT_THAT(marks, IsEmpty());
+}
+
+TEST_F(Choices, LeavingALevelWithdrawsItsOfferAndSilencesIt) {
+  ReachTheBar();
+  PlayLoop(Clips::Fan);
+  PlayFootsteps();
+  PlayScreams();
+  const AudioManager& audio = *AudioManager::instance;
+  ASSERT_TRUE(audio.source_loop->IsPlaying() && audio.characterFootStepsSource->IsPlaying());
+
+  GameManager::Instance->LoadLobby();
+  game.RunUntilScene("Lobby");
+  EXPECT_FALSE(Service<PickGate>().IsOpen());
+  EXPECT_FALSE(Harness::IsShown("selectableButtons"));
+  EXPECT_FALSE(audio.source_loop->IsPlaying());
+  EXPECT_FALSE(audio.characterFootStepsSource->IsPlaying());
+  game.Run(5s);
+  EXPECT_FALSE(audio.femaleScreamSource->IsPlaying()) << "the screams go on after the level";
 }
 
 }  // namespace

@@ -20,12 +20,16 @@ class Outcomes : public ::testing::TestWithParam<std::string> {};
 TEST_P(Outcomes, AreAsTheTableSays) {
   const std::vector<ExpectedOutcome> table = OutcomeTable(GetParam());
   ASSERT_FALSE(table.empty());
-  for (const auto& [picks, expected] : table) {
-    SCOPED_TRACE(fmt::format("playtest {} --trace --picks {}", GetParam(), fmt::join(picks, ",")));
-    const PlayResult result = Play({.scene = GetParam(), .picks = picks});
-    EXPECT_EQ(result.picks, picks);
-    EXPECT_EQ(MarksAndEnding(result), expected);
-    for (const Finding& finding : result.findings) ADD_FAILURE() << finding.Describe();
+  // In the clothes she starts in, and in one bought in the shop, which a level that dresses her must not let through.
+  for (const std::string outfit : {"", "Pirate"}) {
+    for (const auto& [picks, expected] : table) {
+      SCOPED_TRACE(
+          fmt::format("playtest {} --trace --outfit '{}' --picks {}", GetParam(), outfit, fmt::join(picks, ",")));
+      const PlayResult result = Play({.scene = GetParam(), .picks = picks, .game = {.outfit = outfit}});
+      EXPECT_EQ(result.picks, picks);
+      EXPECT_EQ(MarksAndEnding(result), expected);
+      for (const Finding& finding : result.findings) ADD_FAILURE() << finding.Describe();
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "core/text/strings.h"
 
+#include <map>
+
 #include "platform/render/text.h"
 #include "support/test_engine.h"
 
@@ -54,7 +56,6 @@ TEST(Strings, ABrokenResourceKeepsTheRowsBeforeTheFault) {
   const struct {
     std::string resource, first, error;
   } cases[] = {
-      {"id\tEnglish\r\nA\tone\r\nA\ttwo\r\nZ\tlast", "one", "duplicate element: A."},
       {"id\tEnglish\r\nA\tone\r\nshort\r\nZ\tlast", "one", "requested keyword: \"Z\""},
       {"key\tEnglish\r\nA\tone\r\nZ\tlast", kMiss, "does not contain the \"id\" header"},
       {"id\tEnglisch\r\nA\tone\r\nZ\tlast", kMiss, "Valid language names include:\nAfrikaans\nArabic\n"},
@@ -67,6 +68,13 @@ TEST(Strings, ABrokenResourceKeepsTheRowsBeforeTheFault) {
     EXPECT_EQ(Strings::Get("Z"), kMiss);
     EXPECT_THAT(run.engine.log.lines, Contains(HasSubstr(error)));
   }
+}
+
+TEST(Strings, ARepeatedIdKeepsItsFirstRowAndTheRowsAfterIt) {
+  const StringsOn run(Language::English, "id\tEnglish\r\nA\tone\r\nB\tbee\r\nA\ttwo\r\nZ\tlast\r\n");
+  EXPECT_EQ(Strings::Get("A"), "one");
+  EXPECT_EQ(Strings::Get("Z"), "last");
+  EXPECT_THAT(run.engine.log.lines, ElementsAre(HasSubstr("duplicate element: A on line 4, first on line 2.")));
 }
 
 TEST(LocalizeText, FillsItsLabelOrSaysWhyNot) {
@@ -82,15 +90,19 @@ bare: {LocalizeText: PLAY}
   EXPECT_THAT(run.engine.log.lines, ElementsAre("Keyword for localization is not initialized", HasSubstr("'bare'")));
 }
 
-// A stray line end or a repeated key silently drops every row after it.
-TEST(ShippedStrings, EveryRowIsFound) {
+// A stray line end silently drops every row after it, and a repeated id, which a merge of two rewordings leaves
+// behind, shows one of the two texts.
+TEST(ShippedStrings, EveryRowIsFoundAndNoIdIsRepeated) {
   const TestEngine engine;
   std::istringstream file(ReadFile(PENNY_CONTENT_DIR "/Resources/Strings.txt"));
+  std::map<std::string, int> lineOfKey;
   std::string row;
   std::getline(file, row);
-  while (std::getline(file, row)) {
+  for (int line = 2; std::getline(file, row); ++line) {
     const std::string key = row.substr(0, row.find('\t'));
-    ASSERT_EQ(key + "\t" + Strings::Get(key) + "\r", row);
+    const auto [first, isNew] = lineOfKey.try_emplace(key, line);
+    EXPECT_TRUE(isNew) << key << " is on line " << first->second << " and again on line " << line;
+    if (isNew) ASSERT_EQ(key + "\t" + Strings::Get(key) + "\r", row);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/markup.h"
+#include "platform/render/text_layout.h"
 #include "support/test_engine.h"
 
 namespace penny {
@@ -19,11 +20,37 @@ TEST(Text, TagsAreObeyedAndAnythingElseIsShown) {
   EXPECT_EQ(nested.ColorAt(5), std::nullopt);
   EXPECT_EQ(nested.pictures.at(6).Name(), "ui/text_pictures#picture0");
 
-  for (const char* text :
-       {"<err-localization>", "1 < 2", "<", "<>", "</color>", "<color=#12>", "<sprite=no/such#art>"}) {
+  for (const char* text : {"<err-localization>", "1 < 2", "<", "<>", "<3", "a <b", "x<1>"}) {
     EXPECT_EQ(Markup(text).plain, text);
   }
   EXPECT_EQ(Markup("a\xFF").plain, "a\uFFFD");
+}
+
+TEST(Text, ATagThatCannotBeObeyedIsLeftOut) {
+  const TestEngine engine;
+  for (const char* text : {"<b>ab</b>", "a</color>b", "a<sprite=no/such#art>b", "<size=40>a<i>b", "a<font face=x>b"}) {
+    EXPECT_EQ(Markup(text).plain, "ab") << text;
+  }
+  const Markup unknown("<color=green>a<color=#12>b</color>c</color>d");
+  EXPECT_EQ(unknown.plain, "abcd");
+  for (const size_t place : {0, 1, 2}) EXPECT_EQ(unknown.ColorAt(place), colors::kGreen) << place;
+  EXPECT_EQ(unknown.ColorAt(3), std::nullopt);
+}
+
+TEST(Text, ABreakStartsALineAndAColourTintsItsLetters) {
+  const TestEngine engine;
+  const auto layout = LayOutText({.text = "Fill in <br> 12 <color=green>...</color> 4", .fontSize = 50});
+  const auto& letters = layout->letters;
+  ASSERT_EQ(letters.size(), 12U) << "no letter of a tag is drawn";
+  const auto heightOf = [&](size_t letter) { return letters[letter].placement.origin.y; };
+  EXPECT_FLOAT_EQ(heightOf(0), heightOf(5));
+  EXPECT_LT(heightOf(6), heightOf(5) - 40);
+  EXPECT_FLOAT_EQ(heightOf(6), heightOf(11));
+  EXPECT_LT(letters[6].placement.origin.x, letters[5].placement.origin.x) << "the second line starts at the left";
+  for (size_t letter = 0; letter < letters.size(); ++letter) {
+    const bool isDot = letter >= 8 && letter <= 10;
+    EXPECT_EQ(letters[letter].color, isDot ? std::optional(colors::kGreen) : std::nullopt) << letter;
+  }
 }
 
 TEST(Text, WrapsThenShrinksAndOnlyThenOverflows) {

@@ -6,6 +6,15 @@
 namespace penny {
 namespace {
 
+/// Hears of a tween on someone else's node.
+class Bystander final : public Component {
+ public:
+  Callback Hearing() { return Call(&Bystander::Hear); }
+
+ private:
+  void Hear() { Journal::Note("heard"); }
+};
+
 struct TweenTest : testing::Test {
   static Callback Noting(const char* entry) {
     return [entry] { Journal::Note(entry); };
@@ -99,6 +108,19 @@ TEST_F(TweenTest, TweensOutliveDeactivationAndDieWithTheirTarget) {
   engine.Run(2s);
   EXPECT_EQ(Journal::Take(), "");
   EXPECT_EQ(Service<Tweener>().Count(), 0);
+}
+
+TEST_F(TweenTest, ACallbackGoesWithTheComponentThatItCalls) {
+  Node& bystander = Service<World>().Root().AddChild("bystander");
+  const Callback hearing = bystander.Add<Bystander>().Hearing();
+  tween::MoveX(node, 4, 1s).OnUpdate(hearing).OnComplete(hearing);
+  engine.Step();
+  EXPECT_EQ(Journal::Take(), "heard");
+
+  bystander.Destroy();
+  engine.Run(2s);
+  EXPECT_EQ(Journal::Take(), "");
+  EXPECT_EQ(X(), 4);
 }
 
 TEST_F(TweenTest, WorldMovesAllowForTheParent) {

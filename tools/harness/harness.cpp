@@ -9,6 +9,7 @@
 #include "core/boot.h"
 #include "core/game_manager.h"
 #include "harness/offered_choices.h"
+#include "meta/wardrobe.h"
 #include "platform/desktop/capture.h"
 #include "platform/device/clock.h"
 #include "platform/engine.h"
@@ -76,6 +77,10 @@ struct Harness::Machine final : LogSink {
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)), machine_(std::make_unique<Machine>()) {
   machine_->StartEngine(options_);
+  if (!options_.outfit.empty()) {
+    Wardrobe::Add(options_.outfit);
+    Wardrobe::Wear(options_.outfit);
+  }
 }
 
 Harness::~Harness() = default;

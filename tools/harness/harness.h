@@ -19,6 +19,8 @@ struct HarnessOptions {
   std::vector<std::string> fixtures;
   /// The text of the user's settings file.
   std::string settings;
+  /// A skin that the player has bought and put on before the launch; empty for none.
+  std::string outfit;
 };
 
 /// Something that the player was meant to do could not be done.

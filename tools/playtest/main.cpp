@@ -37,6 +37,7 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--content", options.play.game.fixtures, "A folder to lay over the shipped content")
       ->check(CLI::ExistingDirectory)
       ->allow_extra_args(false);
+  app.add_option("--outfit", options.play.game.outfit, "Play with this skin bought and put on, such as Pirate");
   app.add_flag("--trace", options.trace, "Print what happens, one JSON object a line");
 
   SheetOptions& sheet = options.sheet;

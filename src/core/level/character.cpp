@@ -104,8 +104,13 @@ Sequence Character::ThrowCor(Flight flight) {
 }
 
 void Character::ResetSkin() {
+  isDressed_ = true;
   const std::string skin = Prefs::GetString("skin_current");
   if (skeletonAnimator->HasSkin(skin)) Wear(this, skin);
+}
+
+void Character::DressBeforeTheLevel() {
+  if (!isDressed_) ResetSkin();
 }
 
 }  // namespace penny

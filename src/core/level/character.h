@@ -46,6 +46,9 @@ class Character final : public Component {
   static constexpr auto SetAnimationState = SkeletonExtensions::SetAnimationState;
   /// Puts on the player's chosen skin. Without one, or with one that she lacks, she stays as she is.
   void ResetSkin();
+  /// Her first frame's `ResetSkin`, at once, unless she has had it: the level's first frame calls this, so that what a
+  /// level puts on her is never undone by the stored skin, even when she is shown only later.
+  void DressBeforeTheLevel();
 
  private:
   struct Flight {
@@ -59,7 +62,7 @@ class Character final : public Component {
 
   void OnLoad(const Data& values) override;
   void OnCreate() override;
-  void OnFirstFrame() override { ResetSkin(); }
+  void OnFirstFrame() override { DressBeforeTheLevel(); }
 
   /// Starts the footsteps and turns her; returns how long the walk takes.
   Seconds SetOff(Vec3 to);
@@ -70,6 +73,7 @@ class Character final : public Component {
   /// Units a second.
   Field<float> moveSpeed_{this, "moveSpeed", 10};
   Field<float> runSpeed_{this, "runSpeed", 12};
+  bool isDressed_ = false;
 };
 
 }  // namespace penny

@@ -12,13 +12,16 @@ class Reaction final : public Component {
   /// Loops once `play` has run out.
   Field<std::string> then_{this, "then", ""};
   Field<std::string> cue_{this, "cue", ""};
+  /// Unless empty, the animation that the actor must be playing for the cue to count: a board that turns to the next
+  /// question each time the same cheer starts.
+  Field<std::string> from_{this, "from", ""};
   Field<float> delay_{this, "delay", 0};
   bool wasInSight_ = false;
 
   void OnCreate() override {
     if (cue_->empty()) return;
     Skeleton::animationStarted.Subscribe(this, [this](const Skeleton* /*skeleton*/, const std::string& name) {
-      if (name == *cue_) Start(&Reaction::React);
+      if (name == *cue_ && (from_->empty() || actor_->AnimationName() == *from_)) Start(&Reaction::React);
     });
   }
 

@@ -4,12 +4,14 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/game_manager.h"
+#include "core/level/character.h"
 #include "core/level/level_display.h"
 #include "core/level/pick_gate.h"
 #include "core/level/selectable_buttons.h"
 #include "core/level/staging.h"
 #include "core/level_end_screen.h"
 #include "core/text/strings.h"
+#include "platform/scene/world.h"
 #include "services/ads_manager.h"
 
 namespace penny {
@@ -59,6 +61,7 @@ void SubLevel::OnLoad(const Data& /*values*/) {
 }
 
 void SubLevel::OnFirstFrame() {
+  for (Character* heroine : Service<World>().Root().FindAllInChildren<Character>()) heroine->DressBeforeTheLevel();
   DisplayProgress();
   if (!sceneStarts_.empty()) sceneStarts_.front()();
 }
@@ -96,10 +99,11 @@ void SubLevel::Offer(std::initializer_list<Choice> offered) const {
         AdsManager::instance->ShowRewardedAd(RewardType::skip, level.Get(), onPick);
       };
     }
-    if (choice.answerKey.empty()) {
+    if (choice.answer.empty()) {
       bar.SetSelectableButton(slot++, choice.picture, onTap, choice.isRewarded, choice.isRewarded);
     } else {
-      bar.SetTextButton(slot++, Strings::Get(choice.answerKey), onTap, choice.isRewarded, choice.isRewarded);
+      const std::string text = choice.isLiteral ? choice.answer : Strings::Get(choice.answer);
+      bar.SetTextButton(slot++, text, onTap, choice.isRewarded, choice.isRewarded);
     }
   }
   bar.Show();

@@ -59,7 +59,7 @@ class SubLevel : public Component, protected AnimationNames {
 
  protected:
   void OnLoad(const Data& values) override;
-  /// Shows the level display and starts the first of `Scenes`.
+  /// Puts the stored skin on the heroine, hidden or not, shows the level display and starts the first of `Scenes`.
   void OnFirstFrame() override;
   /// After the heroine has put on her skin, so that a level can dress her otherwise.
   int FirstFrameOrder() const override { return 1; }
@@ -109,12 +109,18 @@ class SubLevel : public Component, protected AnimationNames {
 
   struct Choice {
     Art picture;
-    std::string answerKey;
+    /// A key of the strings resource; shown as it stands when `isLiteral`.
+    std::string answer;
+    bool isLiteral = false;
     Callback onPick;
     bool isRewarded = false;
   };
   Choice Picture(Art picture, auto outcome) { return {.picture = picture, .onPick = Call(outcome)}; }
-  Choice Answer(std::string key, auto outcome) { return {.answerKey = std::move(key), .onPick = Call(outcome)}; }
+  Choice Answer(std::string key, auto outcome) { return {.answer = std::move(key), .onPick = Call(outcome)}; }
+  /// For a text that is no key, such as " + ".
+  Choice AnswerLiterally(std::string text, auto outcome) {
+    return {.answer = std::move(text), .isLiteral = true, .onPick = Call(outcome)};
+  }
   /// Costs a video, whose reward calls `VideoRewardChoice` and then the outcome, if there is one.
   static Choice ForVideo(Art picture) { return {.picture = picture, .isRewarded = true}; }
   Choice ForVideo(Art picture, auto outcome) {

@@ -1,6 +1,7 @@
 #include "core/text/strings.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/base/log.h"
 #include "platform/content/content.h"
@@ -110,17 +111,22 @@ void Strings::ParseStringsFile() {
   SetIndicies(Split(rows.front(), '\t'), UnifyChineseLanguageDesignations(language), false);
   if (idIdx_ < 0 || translationIdx_ < 0) return;
 
+  // A repeated id keeps its first row and costs nothing else: two people who reword one row must not lose the rest.
+  std::unordered_map<std::string, size_t> lineOfKey;
   for (size_t row = 1; row < rows.size(); ++row) {
     const std::vector<std::string> columns = Split(rows[row], '\t');
     if (std::ssize(columns) <= std::max({idIdx_, translationIdx_, kDefaultColumn})) return;
     const std::string key = FormatKey(columns[idIdx_]);
-    defaultLanguage_.try_emplace(key, columns[kDefaultColumn]);
-    if (!translations_.try_emplace(key, columns[translationIdx_]).second) {
+    const size_t line = row + 1;
+    if (const auto [first, isNew] = lineOfKey.try_emplace(key, line); !isNew) {
       Log::Error(
-          "Localization error: Your Resources/Strings.txt file has a duplicate element: {}.  Each id must be unique.",
-          key);
-      return;
+          "Localization error: Your Resources/Strings.txt file has a duplicate element: {} on line {}, first on line "
+          "{}.  Each id must be unique; the first is used.",
+          key, line, first->second);
+      continue;
     }
+    defaultLanguage_.emplace(key, columns[kDefaultColumn]);
+    translations_.emplace(key, columns[translationIdx_]);
   }
 }
 

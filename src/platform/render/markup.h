@@ -13,7 +13,8 @@ struct Markup {
   /// What stands in `plain` for a picture.
   static constexpr std::string_view kPlaceholder = "\uFFFC";
 
-  /// Takes anything, since players type some of it: a tag that makes no sense stays in the text.
+  /// Takes anything, since players type some of it: what is no tag stays in the text, and a tag that it cannot obey
+  /// is left out.
   explicit Markup(const std::string& tagged);
 
   /// Unset outside colour tags.
