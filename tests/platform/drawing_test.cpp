@@ -59,6 +59,24 @@ lost: {Sprite: shapes#red})");
   EXPECT_THAT(list.Lost(), ElementsAre(&engine.Find("lost")));
 }
 
+TEST(DrawList, LayersSortFromFarToEffectsAndMixWithNumbersAndSteps) {
+  TestEngine engine({{"art/shapes.svg", kShapes}});
+  engine.Load(R"(
+spark: {Sprite: shapes#red, order: effects}
+cup: {Sprite: shapes#red, order: front - 3}
+counter: {Sprite: shapes#red, order: front}
+clerk: {Sprite: shapes#red, children: {badge: {Sprite: shapes#red}}}
+stool: {Sprite: shapes#red, order: actors - 1}
+shelf: {Sprite: shapes#red, order: behind}
+wall: {Sprite: shapes#red, order: set+2}
+poster: {Sprite: shapes#red, order: -150}
+sky: {Sprite: shapes#red, order: far}
+door: {Sprite: shapes#red, order: set})");
+  DrawList list;
+  EXPECT_THAT(DrawnNodes(list), ElementsAre("sky", "door", "wall", "poster", "shelf", "stool", "clerk", "badge", "cup",
+                                            "counter", "spark"));
+}
+
 TEST(DrawList, ACameraRidesOnAnActorWithoutBeingMirroredOrScaled) {
   TestEngine engine({{"art/shapes.svg", kShapes}});
   engine.Load(R"(

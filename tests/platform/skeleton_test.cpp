@@ -1,9 +1,11 @@
 #include "platform/skeleton/skeleton.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio_output.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/layer.h"
 #include "support/test_engine.h"
 
 namespace penny {
@@ -160,6 +162,42 @@ TEST(Skeleton, SkinsAndKeysSwapPicturesAndAFollowerRidesItsBone) {
   engine.Run(1.6s);
   EXPECT_THAT(PicturesOnScreen(), ElementsAre("parts#magnet"));
   EXPECT_LT(Length(Vec2(engine.Find("load").Position()) - Vec2(0.6, -1.5)), 0.01F);
+}
+
+TEST(Skeleton, APartDrawnOnAnotherLayerSortsWithItAndKeepsItsSlotsInOrder) {
+  const Files diner = {{"art/diner.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <g id="torso"><rect width="9" height="9"/></g><g id="arm"><rect width="9" height="9"/></g>
+  <g id="hand"><rect width="9" height="9"/></g><g id="hat"><rect width="9" height="9"/></g>
+  <g id="table"><rect width="9" height="9"/></g></svg>)"},
+                       {"rigs/diner.yaml", R"(
+sheets: [diner]
+bones:
+  torso: {art: torso}
+  arm: {parent: torso, art: arm}
+  hand: {parent: arm, art: hand}
+  hat: {parent: torso, art: hat}
+)"}};
+  TestEngine engine(diner);
+  engine.Load(R"(
+diner: {Skeleton: {rig: diner, parts: {arm: actors + 2}}}
+table: {Sprite: diner#table, order: actors + 1})");
+  auto& skeleton = engine.Find<Skeleton>("diner");
+  EXPECT_THAT(PicturesOnScreen(), ElementsAre("diner#torso", "diner#hat", "diner#table", "diner#arm", "diner#hand"));
+
+  skeleton.SetPartOrder("arm", std::nullopt);
+  skeleton.SetPartOrder("hand", Layer::Far + 0);
+  skeleton.SetPartOrder("leg", Layer::Front + 0);
+  EXPECT_THAT(PicturesOnScreen(), ElementsAre("diner#hand", "diner#torso", "diner#arm", "diner#hat", "diner#table"));
+  EXPECT_THAT(engine.log.lines, ElementsAre(HasSubstr("diner: unknown bone 'leg'")));
+
+  const std::pair<const char*, const char*> faults[] = {
+      {"parts: {leg: front}", "test.yaml:2: unknown bone 'leg'"},
+      {"parts: {arm: fornt}", "test.yaml:2: unknown layer 'fornt'; did you mean 'front'?"},
+  };
+  for (const auto& [parts, message] : faults) {
+    EXPECT_THAT(ContentErrorOf([&] { engine.Load(fmt::format("\nit: {{Skeleton: {{rig: diner, {}}}}}", parts)); }),
+                HasSubstr(message));
+  }
 }
 
 TEST(Skeleton, BadRigsFailAtLoadWithTheirLine) {

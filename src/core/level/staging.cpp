@@ -86,6 +86,14 @@ void Wear(NodeArg actor, std::string_view skin) {
   if (SkeletonOf(actor).SetSkin(skin)) SkeletonOf(actor).SetToSetupPose();
 }
 
+void SetPartOrder(NodeArg actor, std::initializer_list<std::string_view> bones, Order order) {
+  for (const std::string_view bone : bones) SkeletonOf(actor).SetPartOrder(bone, order.value);
+}
+
+void RejoinParts(NodeArg actor, std::initializer_list<std::string_view> bones) {
+  for (const std::string_view bone : bones) SkeletonOf(actor).SetPartOrder(bone, std::nullopt);
+}
+
 Seconds Say(NodeArg speaker, const std::string& key, Seconds hold) {
   return SayLiterally(speaker, Strings::Get(key), hold);
 }

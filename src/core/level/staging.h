@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/audio/clips.h"
 #include "platform/render/camera.h"
+#include "platform/scene/layer.h"
 #include "platform/scene/node_arg.h"
 
 // The stage directions that level scripts are written in. An actor or a prop is any reference to its node or to one of
@@ -39,7 +41,9 @@ void SetRotation(NodeArg object, Vec3 degrees);
 void TurnAround(NodeArg object);
 /// The rotation (0, 0, 0).
 void TurnBack(NodeArg object);
+/// Draws the object and what it holds at that order, such as `Layer::Actors + 2`, or in that layer.
 void SetOrder(NodeArg object, int sortingOrder);
+inline void SetOrder(NodeArg object, Layer layer) { SetOrder(object, layer + 0); }
 /// Both keep the world pose.
 void Attach(NodeArg object, NodeArg parent);
 void Detach(NodeArg object);
@@ -61,6 +65,11 @@ Seconds PlayOnce(NodeArg actor, std::string_view animation, float timeScale = 1)
 [[nodiscard]] Seconds AnimationOf(NodeArg actor);
 /// A skin that the actor lacks changes nothing.
 void Wear(NodeArg actor, std::string_view skin);
+/// Draws these bones of the actor, and all below them, at another order than the rest of it: a hand in front of the
+/// table, `SetPartOrder(fat, {"forearmFar"}, Layer::Front + 1)`, or the legs inside a car.
+void SetPartOrder(NodeArg actor, std::initializer_list<std::string_view> bones, Order order);
+/// Draws them with the rest of the actor again.
+void RejoinParts(NodeArg actor, std::initializer_list<std::string_view> bones);
 
 // Dialogue, through the first speech bubble on the speaker's node or below it.
 

@@ -104,7 +104,7 @@ class Sublevel13 final : public SubLevel {
     co_await 1s;
     co_await SlideOpen(jailDoorMainGirl);
 
-    SetOrder(jailDoorMainGirl, 9);
+    SetOrder(jailDoorMainGirl, Layer::Actors + 9);
     PlayLooping(character, SCARED_WALK, 2);
     SneakRound(girlScene2WP, girlScene2Position, 3);
     co_await 3s;
@@ -125,7 +125,7 @@ class Sublevel13 final : public SubLevel {
   }
 
   Sequence CardCopCor() {
-    SetOrder(cop, 2);
+    SetOrder(cop, Layer::Actors + 2);
     PlayLooping(character, "Jail/3_walk");
     tween::MoveX(character, 2, 1s).Relative().Linear();
     co_await 1s;
@@ -142,7 +142,7 @@ class Sublevel13 final : public SubLevel {
   }
 
   Sequence StatueCor() {
-    SetOrder(character, 1);
+    SetOrder(character, Layer::Actors + 1);
     PlayOnce(character, "Jail/3_hidebehindtheStatue");
     co_await 1s;
 
@@ -153,16 +153,16 @@ class Sublevel13 final : public SubLevel {
 
     MarkRightAndAdvance();
     HideBar();
-    SetOrder(character, -1);
+    SetOrder(character, Layer::Behind + 9);
     PlayLooping(character, SCARED_WALK, 2);
     PlaceAt(character, girlHidePosition);
     co_await NextFrame{};
 
-    SetOrder(character, 1);
+    SetOrder(character, Layer::Actors + 1);
     SneakRound(girlScene3WP, girlScene3Position, 2);
     co_await 2s;
 
-    SetOrder(character, 11);
+    SetOrder(character, Layer::Actors + 11);
     co_await 1s;
 
     Start(&Sublevel13::Scene3StartSequence);
@@ -203,7 +203,7 @@ class Sublevel13 final : public SubLevel {
     PlayOnce(black_man, "slip");
     co_await (AnimationOf(black_man) / 2);
 
-    SetOrder(jailDoorBlackGuy, 1);
+    SetOrder(jailDoorBlackGuy, Layer::Actors + 1);
     co_await (AnimationOf(black_man) / 2);
     co_await WalkOut("walk_oil");
   }
@@ -214,7 +214,7 @@ class Sublevel13 final : public SubLevel {
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await SlideOpen(jailDoorBlackGuy);
 
-    SetOrder(jailDoorBlackGuy, 1);
+    SetOrder(jailDoorBlackGuy, Layer::Actors + 1);
     co_await WalkOut("walk");
   }
 

@@ -80,7 +80,7 @@ class Sublevel15 final : public SubLevel {
       smoke->Stop();
     }
     for (const auto& fire : scene2Fires) {
-      SetOrder(*fire->Children().front(), 1);  // under the carpet
+      SetOrder(*fire->Children().front(), Layer::Actors + 1);  // under the carpet
       tween::Scale(fire, 0, 2s);
     }
     co_await 2s;

@@ -65,7 +65,7 @@ class Sublevel17 final : public SubLevel {
     Glide(dog, dogJumpPosition, halfJump);
     co_await halfJump;
 
-    SetOrder(dog, 15);
+    SetOrder(dog, Layer::Front - 5);
     co_await halfJump;
 
     PlayLooping(dog, "Dog_walk");

@@ -65,7 +65,7 @@ class Sublevel2 final : public SubLevel {
   }
 
   Sequence StartSequence() {
-    SetOrder(pregnantGirl, 1);
+    SetOrder(pregnantGirl, Layer::Actors + 1);
     PlayLooping(window, "idle_01");
     PlayLooping(pregnantGirl, "idle_afraid");
     PlayLooping(wood, "idle_floating");
@@ -79,7 +79,7 @@ class Sublevel2 final : public SubLevel {
   }
 
   Sequence CabinetScene() {
-    SetOrder(pregnantGirl, 9);
+    SetOrder(pregnantGirl, Layer::Actors + 9);
     PlayOnce(cabinet, "idle_opened");
     PlayClip(Clips::CabinetOpen);
     co_await AnimationOf(cabinet);
@@ -137,7 +137,7 @@ class Sublevel2 final : public SubLevel {
     PlayOnce(window, "brokn");
     co_await 0.1s;
 
-    SetOrder(pregnantGirl, 0);
+    SetOrder(pregnantGirl, Layer::Actors);
     MarkWrong();
     co_await 1s;
 

@@ -52,7 +52,7 @@ class Sublevel3 final : public SubLevel {
     co_await (PlayOnce(girl, "sc02/jump_to_p2") / 2);
 
     PlayClip(Clips::BushSound);
-    SetOrder(bush, 1);
+    SetOrder(bush, Layer::Actors + 1);
     co_await (AnimationOf(girl) / 2);
 
     co_await PlayOnce(girl, "sc02/Jump_to_p_02");
@@ -90,7 +90,7 @@ class Sublevel3 final : public SubLevel {
     StopFootsteps();
     PlayLooping(thief, "03/idle");
     PlayClip(Clips::BushSound);
-    SetOrder(bush, 0);
+    SetOrder(bush, Layer::Actors);
     co_await (AnimationOf(girl) / 2);
 
     Start(&Sublevel3::StartSequence);
@@ -116,7 +116,7 @@ class Sublevel3 final : public SubLevel {
 
   Sequence StartSequence() {
     tween::Kill(thief);
-    SetOrder(bush, 0);
+    SetOrder(bush, Layer::Actors);
     HideSkip();
     tween::MoveX(thief, AmbushX(), 0s);
     FollowThief();

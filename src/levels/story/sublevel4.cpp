@@ -99,8 +99,8 @@ class Sublevel4 final : public SubLevel {
     PlaceAt(husOrigin, husScene1Position);
     Attach(fat_girl, scene2);
     Attach(husOrigin, scene2);
-    SetOrder(fat_girl, 2);
-    SetOrder(guy, 1);
+    SetOrder(fat_girl, Layer::Actors + 2);
+    SetOrder(guy, Layer::Actors + 1);
     PlayLooping(fat_girl, "afrd");
     PlayLooping(guy, "tk_nr");
     co_await Say(wife, "Cheating1_1_WIFE_1", 1s);
@@ -138,7 +138,7 @@ class Sublevel4 final : public SubLevel {
     tween::RotateZ(blanket, blanket->Rotation().z + 15, 0.7s).Beyond360().Loops(2, Loop::Yoyo);
     co_await 1s;
 
-    SetOrder(blanket, 2);
+    SetOrder(blanket, Layer::Actors + 2);
     co_await 0.5s;
 
     StopLoop();
@@ -205,7 +205,7 @@ class Sublevel4 final : public SubLevel {
     PlaceAt(wifeOrigin, wifeOutsidePosition);
     Hide(batByTheWall);  // she has come out for it while we looked away
     SetScale(wifeOrigin, 1.2F);
-    SetOrder(wife, 9);
+    SetOrder(wife, Layer::Actors + 9);
     co_await 0.8s;
 
     StopFootsteps();
@@ -257,7 +257,7 @@ class Sublevel4 final : public SubLevel {
   Sequence LeapOutOfTheWindow(const char* animation) {
     co_await (PlayOnce(fat_girl, animation) / 3);
 
-    SetOrder(fat_girl, 4);
+    SetOrder(fat_girl, Layer::Actors + 4);
     co_await (AnimationOf(fat_girl) * 2 / 3);
   }
 
@@ -305,7 +305,7 @@ class Sublevel4 final : public SubLevel {
     PlayFootsteps();
     co_await Glide(wifeOrigin, wifeFatHitWP1, 0.5s);
 
-    SetOrder(wife, 4);
+    SetOrder(wife, Layer::Actors + 4);
     co_await Glide(wifeOrigin, wifeFatHitPosition, 0.5s);
 
     StopFootsteps();
@@ -329,7 +329,7 @@ class Sublevel4 final : public SubLevel {
     Show(wifeOrigin);
     co_await Glide(wifeOrigin, wifeFatHitWP1, 0.5s);
 
-    SetOrder(wife, 9);
+    SetOrder(wife, Layer::Actors + 9);
     co_await Glide(wifeOrigin, wifeScene2Position, 0.5s);
 
     StopFootsteps();
@@ -339,7 +339,7 @@ class Sublevel4 final : public SubLevel {
     PlayLooping(guy, "idle3");
     SetScale(husOrigin, 1.2F);
     PlaceAt(husOrigin, wifeOutsidePosition);
-    SetOrder(guy, 4);
+    SetOrder(guy, Layer::Actors + 4);
     co_await 0.2s;
 
     Attach(cam, husOrigin);
@@ -433,7 +433,7 @@ class Sublevel4 final : public SubLevel {
     co_await 0.6s;
 
     PickAFight(wifeOrigin, husOrigin, husOrigin, "hus");
-    SetOrder(pregnant, 10);
+    SetOrder(pregnant, Layer::Actors + 10);
     PlayClip(Clips::Fighting);
     co_await 1s;
 

@@ -43,7 +43,7 @@ class Sublevel52 final : public SubLevel {
     PlayOnce(fat, "Dating_Level/[s01][dance]_jump_table");
     co_await (AnimationOf(fat) / 2);
 
-    SetOrder(fat, 21);
+    SetOrder(fat, Layer::Front + 1);
     PlayOnce(blonde, "Dating Level/[s02]_talking_with_love_expression2");
     co_await (AnimationOf(fat) / 2);
     co_await 0.2s;
@@ -64,7 +64,7 @@ class Sublevel52 final : public SubLevel {
     tween::MoveY(fat, -2, 0.2s).Relative().Linear();
     Hide(tableNormal);
     Show(tableBroken);
-    SetOrder(blonde, 21);
+    SetOrder(blonde, Layer::Front + 1);
     PlayLooping(blonde, "Dating Level/[s01][dance]crying");
     co_await 1s;
 

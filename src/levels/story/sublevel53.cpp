@@ -10,7 +10,6 @@ class Sublevel53 final : public SubLevel {
 
  private:
   Ref<Skeleton> fat{this, "fat"};
-  Ref<Skeleton> fatArm{this, "fatArm"};
   Ref<Skeleton> blonde{this, "blonde"};
   Ref<Node> fatFixHairPosition{this, "fatFixHairPosition"};
   Ref<Node> girlSittingPosition{this, "girlSittingPosition"};
@@ -58,8 +57,8 @@ class Sublevel53 final : public SubLevel {
     PlayLooping(blonde, "Dating Level/[s03][fish_rod]_sad2");
     co_await 1.5s;
 
-    SetOrder(fat, 19);
-    SetOrder(blonde, 20);
+    SetOrder(fat, Layer::Actors + 3);
+    SetOrder(blonde, Layer::Front);
     co_await PlayOnce(blonde, "Dating Level/[s03][scissor_and_comb]_ bring_mirror");
 
     PlayOnce(fat, "Dating_Level/be_slapped");
@@ -131,12 +130,11 @@ class Sublevel53 final : public SubLevel {
 
     PlayOnce(blonde, "Dating Level/[s04][spagetti]_eating_spagetti");
     PlayOnce(fat, "Dating_Level/4_eat_spagetti");
-    Show(fatArm);
-    PlayOnce(fatArm, "Dating_Level/4_eat_spagetti");
+    SetPartOrder(fat, {"forearmFar"}, Layer::Front + 2);  // his hand and fork over the plate
+    SetPartOrder(fat, {"extra"}, Layer::Front + 1);       // the strand, from under the spaghetti
     co_await AnimationOf(fat);
 
     PlayOnce(fat, "Dating_Level/4_kiss");
-    PlayOnce(fatArm, "Dating_Level/4_kiss");
     PlayOnce(blonde, "Dating Level/[s04][spagetti]_kiss");
     co_await AnimationOf(fat);
 
@@ -144,7 +142,6 @@ class Sublevel53 final : public SubLevel {
     HideBar();
     co_await 0.4s;
 
-    PlayLooping(fatArm, "Dating_Level/4_sitting_happy");
     BothAreHappy();
     co_await 0.8s;
 

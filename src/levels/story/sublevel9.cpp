@@ -109,7 +109,7 @@ class Sublevel9 final : public SubLevel {
     PlayClip(Clips::CartoonWhistleDown);
     woodenLogRenderer->enabled = false;
     Show(woodenLogLeftCrack, woodenLogRightCrack);
-    SetOrder(roadCrackFrontRenderer, 4);
+    SetOrder(roadCrackFrontRenderer, Layer::Actors + 4);
     PlayLooping(character, MAIN_ANGRY_IDLE);
     tween::MoveY(character, -10, 0.5s).Relative();
     co_await 0.5s;

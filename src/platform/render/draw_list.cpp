@@ -88,7 +88,9 @@ void DrawList::Record(Renderer& renderer, const Affine& toScreen, const DrawStat
   current_ = {
       .node = renderer.node, .toScreen = renderer.MayBeMirrored() ? toScreen : Unmirrored(toScreen), .state = state};
   if (!renderer.TintsItself()) current_.state.tint = state.tint * renderer.color;
+  sortAt_.reset();
   renderer.Draw(*this);
+  sortAt_.reset();
 }
 
 void DrawList::Add(Art art, std::span<const Vec2> polygon, const Affine& placement, Color tint, Blend blend) {
@@ -102,6 +104,7 @@ void DrawList::Add(Art art, std::span<const Vec2> polygon, const Affine& placeme
   item.art = art;
   item.state.tint = current_.state.tint * tint;
   item.blend = blend;
+  if (sortAt_ && !item.state.onCanvas) item.state.order = *sortAt_;
   // The middle of a sliced picture is stretched or squeezed, but needs the same detail as its first corner.
   const bool isFurtherSlice = !polygon.empty() && !items_.empty() && items_.back().node == item.node &&
                               items_.back().art == art && items_.back().pointCount > 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,9 +23,13 @@ class Painter {
                    Blend blend = Blend::Normal);
   /// A box of one colour.
   void Fill(const Box& box, Color color, const Affine& placement = {});
+  /// What is drawn next sorts in the world at this order rather than at its node's; empty goes back to the node's.
+  /// Under a canvas it changes nothing.
+  void SortAt(std::optional<int> order) { sortAt_ = order; }
 
  protected:
   ~Painter() = default;
+  std::optional<int> sortAt_;
   /// An empty `polygon` is the whole picture.
   virtual void Add(Art art, std::span<const Vec2> polygon, const Affine& placement, Color tint, Blend blend) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/render/art.h"
 #include "platform/scene/blueprint.h"
+#include "platform/scene/layer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 
@@ -82,7 +83,7 @@ class Builder {
     if (const Data* scale = properties.Find("scale")) {
       node.localScale = scale->IsList() ? scale->Point3(1) : Vec3(scale->Number());
     }
-    if (const Data* order = properties.Find("order")) node.sortingOrder = order->Integer();
+    if (const Data* order = properties.Find("order")) node.sortingOrder = DecodeOrder(*order);
     if (const Data* tag = properties.Find("tag")) node.tag = tag->Text();
   }
 

@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
+#include "platform/scene/layer.h"
 #include "platform/scene/registry.h"
 #include "platform/skeleton/animator.h"
 
@@ -45,6 +46,13 @@ void Skeleton::OnLoad(const Data& /*values*/) {
     if (!rig_->animations.contains(name))
       startingAnimation_->Fail(UnknownName("animation", name, NamesOf(rig_->animations)));
     animation_ = &rig_->animations.at(name);
+  }
+  boneOrders_.assign(rig_->bones.size(), std::nullopt);
+  slotOrders_.assign(rig_->slots.size(), std::nullopt);
+  for (const auto& [bone, order] : parts_->Entries()) {
+    const auto found = rig_->FindBone(bone);
+    if (!found) order.Fail(UnknownName("bone", bone, NamesOfAll(rig_->bones)));
+    SetPartOrder(*found, DecodeOrder(order));
   }
   // So that a crowd does not blink in unison.
   blinkClock_ = kBlinkLength + static_cast<float>(std::hash<std::string>{}(node->Path()) % 16) * 0.15F;
@@ -91,6 +99,22 @@ bool Skeleton::SetSkin(std::string_view name) {
     Log::Error("{}: {}", node->Path(), UnknownName("skin", name, NamesOfAll(rig_->skins)));
   }
   return skin != nullptr;
+}
+
+void Skeleton::SetPartOrder(std::string_view bone, std::optional<int> order) {
+  if (const auto found = rig_->FindBone(bone)) return SetPartOrder(*found, order);
+  Log::Error("{}: {}", node->Path(), UnknownName("bone", bone, NamesOfAll(rig_->bones)));
+}
+
+void Skeleton::SetPartOrder(size_t bone, std::optional<int> order) {
+  boneOrders_[bone] = order;
+  // A bone's parent comes before it, so each takes the order of the nearest bone above it that has one.
+  std::vector<std::optional<int>> inherited = boneOrders_;
+  for (size_t index = 0; index < inherited.size(); ++index) {
+    const auto parent = rig_->bones[index].parent;
+    if (!inherited[index] && parent) inherited[index] = inherited[*parent];
+  }
+  for (size_t slot = 0; slot < slotOrders_.size(); ++slot) slotOrders_[slot] = inherited[rig_->slots[slot].bone];
 }
 
 void Skeleton::Advance(float seconds) {
@@ -180,8 +204,11 @@ void Skeleton::Draw(Painter& painter) {
     const auto attachment = static_cast<size_t>(pose[rig_->Channel(slot, Rig::kAttachment)]);
     const Art art = skin_->pictures[WithExpression(attachment)];
     const float alpha = std::min(pose[rig_->Channel(slot, Rig::kAlpha)], 1.F);
-    if (art && alpha > 0) painter.Draw(art, shift * puppet_->Placement(rig_->slots[slot].bone), {1, 1, 1, alpha});
+    if (!art || alpha <= 0) continue;
+    painter.SortAt(slotOrders_[slot]);
+    painter.Draw(art, shift * puppet_->Placement(rig_->slots[slot].bone), {1, 1, 1, alpha});
   }
+  painter.SortAt(std::nullopt);
 }
 
 std::vector<ArtUse> Skeleton::ArtToPrepare() const {

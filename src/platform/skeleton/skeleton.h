@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/renderer.h"
 #include "platform/skeleton/puppet.h"
@@ -37,6 +38,11 @@ class Skeleton final : public Renderer {
   /// Forgets the pose that is being blended away from. Slots always follow the skin and the animation.
   void SetToSetupPose() { blendFrom_.clear(); }
 
+  /// Draws a bone and all below it at another sorting order than the node's, such as an arm in front of a table or the
+  /// legs inside a car; empty puts them back. The slots keep their order among themselves. A bone that the rig lacks
+  /// changes nothing, and is logged.
+  void SetPartOrder(std::string_view bone, std::optional<int> order);
+
   /// Moves the mouth for a while, on rigs that can talk.
   void Chatter(Seconds duration) { chatterLeft_ = duration.count(); }
 
@@ -60,6 +66,7 @@ class Skeleton final : public Renderer {
   Pose CurrentPose() const;
   Pose PosePuppet();
   size_t WithExpression(size_t attachment) const;
+  void SetPartOrder(size_t bone, std::optional<int> order);
 
   Field<Data> rigName_{this, "rig"};
   /// Libraries in content/animations/, beyond the rig's own.
@@ -69,10 +76,14 @@ class Skeleton final : public Renderer {
   Field<Data> startingSkin_{this, "skin", {}};
   /// The other skins that the scene will put on, or "all": their art is made ready with the scene.
   Field<Data> otherSkins_{this, "skins", {}};
+  /// Bones drawn on another layer than the node, with all below them: `{armNear: front, legNear: actors - 1}`.
+  Field<Data> parts_{this, "parts", {}};
 
   const Rig* rig_ = nullptr;
   const Rig::Skin* skin_ = nullptr;
   std::vector<const Rig::Skin*> preparedSkins_;
+  /// By bone, the sorting order that it has been given, and by slot, the one that it draws at.
+  std::vector<std::optional<int>> boneOrders_, slotOrders_;
   const Animation* animation_ = nullptr;
   float time_ = 0;
   bool isOpening_ = true;

@@ -1,0 +1,53 @@
+// What the table of outcomes cannot see in the licence office.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/skeleton/skeleton.h"
+#include "playtest/playthrough.h"
+
+namespace penny {
+namespace {
+
+struct GuardWatch {
+  std::optional<Vec3> firstPlace;
+  Vec3 place{};
+  int stridingFrames = 0;
+  int glidingFrames = 0;
+};
+
+/// Follows the guard frame by frame: a step of less than half a unit is a walk, a longer one is being put in place.
+GuardWatch WatchTheGuard(const Picks& picks, Ending expected) {
+  GuardWatch watch;
+  const PlayResult result =
+      Play({.scene = "Sublevel18", .picks = picks, .watch = [&](Harness&, const Moment&) {
+              const Vec3 now = Harness::Find("security")->Position();
+              const float step = Length(now - watch.place);
+              if (watch.firstPlace && step > 0 && step < 0.5F) {
+                const auto walk = Harness::Get<Skeleton>("security").AnimationName();
+                ++(walk == "Level_10/10-1_security_walk" ? watch.stridingFrames : watch.glidingFrames);
+              }
+              if (!watch.firstPlace) watch.firstPlace = now;
+              watch.place = now;
+            }});
+  EXPECT_EQ(result.ending, expected);
+  return watch;
+}
+
+// The guard comes for Penny in both wrong outcomes with his feet going, and a continue after the tapped boy sends him
+// back to where he stood at first, not to where the boy's scream brought him.
+TEST(LicenceOffice, TheGuardWalksWheneverHeComesAndAContinueSendsHimBack) {
+  const GuardWatch megaphone = WatchTheGuard({"1"}, Ending::Fail);
+  EXPECT_GT(megaphone.stridingFrames, 60);
+  EXPECT_EQ(megaphone.glidingFrames, 0);
+
+  const GuardWatch tap = WatchTheGuard({"0", "0", "continue"}, Ending::None);
+  EXPECT_GT(tap.stridingFrames, 60);
+  EXPECT_EQ(tap.glidingFrames, 0);
+  ASSERT_TRUE(tap.firstPlace);
+  EXPECT_LT(Length(tap.place - *tap.firstPlace), 0.01F);
+}
+
+}  // namespace
+}  // namespace penny
