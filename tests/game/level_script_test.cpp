@@ -9,15 +9,16 @@ namespace penny {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::Pair;
 
 /// Scenes that say when they start. One starts as a sequence, one as a plain method.
 class Scripted : public SubLevel {
  public:
-  static inline std::vector<int> started;
+  /// The scenes as they start, and the ends of the level.
+  static inline std::vector<std::string> log;
 
   using SubLevel::MarkWrong;
+  using SubLevel::RightThenNextScene;
   using SubLevel::RightThenSuccess;
   using SubLevel::WrongThenContinue;
   using SubLevel::WrongThenFail;
@@ -29,12 +30,12 @@ class Scripted : public SubLevel {
 
  protected:
   Sequence One() {
-    started.push_back(1);
+    log.emplace_back("scene 1");
     co_return;
   }
-  void Two() { started.push_back(2); }
+  void Two() { log.emplace_back("scene 2"); }
   Sequence Three() {
-    started.push_back(3);
+    log.emplace_back("scene 3");
     co_return;
   }
 };
@@ -66,7 +67,7 @@ const TempFolder& Levels() {
 }
 
 Scripted& Launch(Harness& game, const std::string& scene) {
-  Scripted::started.clear();
+  Scripted::log.clear();
   game.LaunchInto(scene);
   return Harness::Get<Scripted>("level");
 }
@@ -75,59 +76,65 @@ TEST(LevelScenes, TheFirstFrameStartsSceneOneAndAPaidContinueTheSceneThatWasLost
   const struct {
     const char* scene;
     int lost;
-    std::vector<int> started;
+    const char* replayed;
   } cases[] = {
-      {"ThreeScenes", 1, {1, 2}},
-      {"ThreeScenes", 2, {1, 3}},
-      {"TwoScenes", 1, {1, 2}},
+      {"ThreeScenes", 1, "scene 2"},
+      {"ThreeScenes", 2, "scene 3"},
+      {"TwoScenes", 1, "scene 2"},
       // A level that counted on past its last scene still plays that scene again.
-      {"TwoScenes", 2, {1, 2}},
+      {"TwoScenes", 2, "scene 2"},
       // Nothing to play again: a wrong pick in the only scene restarts the level.
-      {"OneScene", 1, {1}},
+      {"OneScene", 1, nullptr},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(std::string(test.scene) + ", scene " + std::to_string(test.lost));
     Harness game({.fixtures = {Levels().Path()}});
     Scripted& level = Launch(game, test.scene);
-    EXPECT_THAT(Scripted::started, ElementsAre(1));
+    EXPECT_THAT(Scripted::log, ElementsAre("scene 1"));
 
     level.currentSublevel = test.lost;
     Scripted::MarkWrong(test.lost);
     level.Previous();
-    EXPECT_THAT(Scripted::started, ElementsAreArray(test.started));
-    if (test.started.size() > 1) EXPECT_FALSE(Harness::IsShown("bar" + std::to_string(test.lost + 1) + "/mark"));
+    if (test.replayed == nullptr) {
+      EXPECT_THAT(Scripted::log, ElementsAre("scene 1"));
+      continue;
+    }
+    EXPECT_THAT(Scripted::log, ElementsAre("scene 1", test.replayed));
+    EXPECT_FALSE(Harness::IsShown("bar" + std::to_string(test.lost + 1) + "/mark"));
   }
 }
 
 TEST(LevelScenes, TheUsualClosesMarkAndPutTheBarAwayAtOnceAndEndAfterThePause) {
   const struct {
     Sequence (SubLevel::*close)(Seconds);
+    int scene;
     bool isRight;
-    Event<>* end;
+    const char* end;
   } cases[] = {
-      {&Scripted::RightThenSuccess, true, &LevelEndScreen::won},
-      {&Scripted::WrongThenFail, false, &LevelEndScreen::lost},
-      {&Scripted::WrongThenContinue, false, &LevelEndScreen::continueOffered},
+      {&Scripted::RightThenNextScene, 0, true, "scene 2"},
+      {&Scripted::RightThenSuccess, 2, true, "won"},
+      {&Scripted::WrongThenFail, 2, false, "lost"},
+      {&Scripted::WrongThenContinue, 2, false, "continue offered"},
   };
   for (const auto& test : cases) {
-    SCOPED_TRACE(&test - cases);
+    SCOPED_TRACE(test.end);
     Harness game({.fixtures = {Levels().Path()}});
-    Scripted& level = Launch(game, "TwoScenes");
-    level.currentSublevel = 1;
+    Scripted& level = Launch(game, "ThreeScenes");
+    level.currentSublevel = test.scene;
     Trackable listener;
     std::vector<std::pair<int, bool>> marks;
     LevelDisplay::markSet.Subscribe(&listener, [&](int scene, bool isWin) { marks.emplace_back(scene, isWin); });
-    bool ended = false;
-    test.end->Subscribe(&listener, [&] { ended = true; });
+    LevelEndScreen::won.Subscribe(&listener, [] { Scripted::log.emplace_back("won"); });
+    LevelEndScreen::lost.Subscribe(&listener, [] { Scripted::log.emplace_back("lost"); });
+    LevelEndScreen::continueOffered.Subscribe(&listener, [] { Scripted::log.emplace_back("continue offered"); });
 
     level.CloseWith(test.close, 0.5s);
-    EXPECT_THAT(marks, ElementsAre(Pair(1, test.isRight)));
-    EXPECT_FALSE(ended);
+    EXPECT_THAT(marks, ElementsAre(Pair(test.scene, test.isRight)));
     EXPECT_FALSE(Harness::IsShown("selectableButtons"));
     game.Run(0.45s);
-    EXPECT_FALSE(ended);
+    EXPECT_THAT(Scripted::log, ElementsAre("scene 1"));
     game.Run(0.1s);
-    EXPECT_TRUE(ended);
+    EXPECT_THAT(Scripted::log, ElementsAre("scene 1", test.end));
   }
 }
 

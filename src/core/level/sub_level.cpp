@@ -81,12 +81,12 @@ void SubLevel::MarkRight(int subLevel) { Screens().levelDisplay->SetProgress(sub
 void SubLevel::MarkWrong(int subLevel) { Screens().levelDisplay->SetProgress(subLevel, false); }
 void SubLevel::ClearMark() const { Screens().levelDisplay->ResetProgress(currentSublevel); }
 
-Sequence SubLevel::Close(bool right, void (SubLevel::*end)(), Seconds pause) {
-  right ? MarkRight() : MarkWrong();
+Sequence SubLevel::Close(Callback mark, Callback end, Seconds pause) {
+  mark();
   HideBar();
   co_await pause;
 
-  (this->*end)();
+  end();
 }
 
 void SubLevel::Offer(std::initializer_list<Choice> offered) const {

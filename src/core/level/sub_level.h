@@ -85,12 +85,22 @@ class SubLevel : public Component, protected AnimationNames {
   // The usual close of an outcome: its mark, the choice bar away, a pause, and then the end. An outcome that closes
   // in another order writes the steps out.
 
+  /// A right pick before the last scene, and the start of the next one.
+  Sequence RightThenNextScene(Seconds pause = 1s) {
+    return Close([this] { MarkRightAndAdvance(); }, [this] { sceneStarts_.at(currentSublevel)(); }, pause);
+  }
   /// A right pick in the last scene, and the win.
-  Sequence RightThenSuccess(Seconds pause = 1s) { return Close(true, &SubLevel::Success, pause); }
+  Sequence RightThenSuccess(Seconds pause = 1s) {
+    return Close([this] { MarkRight(); }, [this] { Success(); }, pause);
+  }
   /// A wrong pick, and the restart.
-  Sequence WrongThenFail(Seconds pause = 1s) { return Close(false, &SubLevel::Fail, pause); }
+  Sequence WrongThenFail(Seconds pause = 1s) {
+    return Close([this] { MarkWrong(); }, [this] { Fail(); }, pause);
+  }
   /// A wrong pick, and the offer to play the scene again.
-  Sequence WrongThenContinue(Seconds pause = 1s) { return Close(false, &SubLevel::ShowContinue, pause); }
+  Sequence WrongThenContinue(Seconds pause = 1s) {
+    return Close([this] { MarkWrong(); }, [this] { ShowContinue(); }, pause);
+  }
 
   // Objects that are tapped in the scene
 
@@ -139,7 +149,7 @@ class SubLevel : public Component, protected AnimationNames {
 
  private:
   void SetSelectable(int subLevel, bool isSelectable);
-  Sequence Close(bool right, void (SubLevel::*end)(), Seconds pause);
+  static Sequence Close(Callback mark, Callback end, Seconds pause);
 
   std::vector<Callback> sceneStarts_;
 };

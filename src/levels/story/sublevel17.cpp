@@ -82,11 +82,7 @@ class Sublevel17 final : public SubLevel {
     tween::Move(MainCamera(), cameraPosition + Vec3(2, 0, 0), 1s);
     co_await 1s;
 
-    MarkRightAndAdvance();
-    HideBar();
-    co_await 1s;
-
-    Start(&Sublevel17::Scene2StartSequence);
+    co_await RightThenNextScene();
   }
 
   // Scene 2: bedtime

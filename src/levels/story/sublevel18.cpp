@@ -121,11 +121,7 @@ class Sublevel18 final : public SubLevel {
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 1s;
 
-    MarkRightAndAdvance();
-    HideBar();
-    co_await 1s;
-
-    Start(&Sublevel18::Scene3StartSequence);
+    co_await RightThenNextScene();
   }
 
   // Scene 3: the counter

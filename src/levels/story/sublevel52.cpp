@@ -92,11 +92,7 @@ class Sublevel52 final : public SubLevel {
     co_await 0.25s;
 
     PlayLooping(fat, "Dating_Level/2_talking");
-    MarkRightAndAdvance();
-    HideBar();
-    co_await 2s;
-
-    Start(&Sublevel52::Scene2StartSequence);
+    co_await RightThenNextScene(2s);
   }
 
   // Scene 2: her hair is on fire
