@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/level/hydrant.h"
 #include "core/level/script.h"
 #include "core/text/strings.h"
 
@@ -46,16 +47,8 @@ class Sublevel14 final : public SubLevel {
   }
 
   Sequence HydrantCor() {
-    PlayLooping(character, "Fire/opentheredwater");
-    co_await 3s;
-
-    Hide(character);
-    Show(girlDownWithWater);
-    hydrantRenderer->sprite = hydrantBroken;
-    tween::MoveY(hydrantCap, 30, 1s).Relative();
-    PlayClip(Clips::WaterExplosion);
-    Show(waterSplash, waterSplashLoop);
-    co_await 1s;
+    co_await OpenInHerFace({*hydrantRenderer, hydrantBroken, hydrantCap, waterSplash, waterSplashLoop}, character,
+                           girlDownWithWater);
 
     co_await WrongThenFail();
   }

@@ -43,6 +43,11 @@ Affine Camera::WorldToScreen() const {
   return Affine::Scaling(Vec2(pixelsPerUnit)) * Affine::Translation(-Vec2(node->Position()));
 }
 
+Box SafeArea() {
+  const auto& insets = Service<ScreenInsets>();
+  return {kScreenBox.min + Vec2(insets.left, insets.bottom), kScreenBox.max - Vec2(insets.right, insets.top)};
+}
+
 Box Camera::View() const { return WorldToScreen().Inverse().Bounds(kScreenBox); }
 
 REGISTER_COMPONENT(Camera);

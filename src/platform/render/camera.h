@@ -7,6 +7,14 @@ namespace penny {
 /// The screen, in the pixels of a canvas: the origin is in its middle and y is up.
 inline constexpr Box kScreenBox{{-kScreenSize.x / 2, -kScreenSize.y / 2}, {kScreenSize.x / 2, kScreenSize.y / 2}};
 
+/// How much of each side of the screen a phone may hide under its rounded corners, a notch or a home bar, in the
+/// pixels of `kScreenBox`. A back end that knows its device's insets provides its own.
+struct ScreenInsets {
+  float left = 20, top = 40, right = 20, bottom = 40;
+};
+/// What the insets leave of the screen: where whatever must be read is sure to be seen.
+Box SafeArea();
+
 /// Looks at its node's position. The node's rotation and scale, and those of its parents, never reach the view.
 class Camera final : public Component {
  public:
