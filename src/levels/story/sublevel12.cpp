@@ -158,7 +158,7 @@ class Sublevel12 final : public SubLevel {
     HideBar();
     co_await ChaseToTheOil();
 
-    Scene3();
+    Start(&Sublevel12::StartSequenceScene3);
   }
 
   Sequence HammerCor() {
@@ -209,8 +209,6 @@ class Sublevel12 final : public SubLevel {
     tween::Scale(oilWaste, 2, 1s).Linear();
     co_await 1s;
   }
-
-  void Scene3() { Start(&Sublevel12::StartSequenceScene3); }
 
   Sequence StartSequenceScene3() {
     SetRotation(wood, Vec3(0));

@@ -126,12 +126,10 @@ class Sublevel19 final : public SubLevel {
     PlayLooping(character, "car/tire");
     co_await 2s;
 
-    Scene2();
+    Start(&Sublevel19::Scene2StartSequence);
   }
 
   // Scene 2: the runaway tyre
-
-  void Scene2() { Start(&Sublevel19::Scene2StartSequence); }
 
   Sequence Scene2StartSequence() {
     Hide(girlFallSmoke);
@@ -190,7 +188,7 @@ class Sublevel19 final : public SubLevel {
     PlayLooping(character, MAIN_AFRAID);
     MarkRightAndAdvance();
     HideBar();
-    Scene3();
+    Start(&Sublevel19::Scene3StartSequence);
   }
 
   /// The fires catch one after another, each at a size of its own.
@@ -231,8 +229,6 @@ class Sublevel19 final : public SubLevel {
   }
 
   // Scene 3: the burning tree
-
-  void Scene3() { Start(&Sublevel19::Scene3StartSequence); }
 
   Sequence Scene3StartSequence() {
     PlayLooping(character, MAIN_AFRAID);
