@@ -10,7 +10,7 @@ namespace penny {
 /// Puts her in the waitress's uniform on its first frame, and shows her a moment later if she starts hidden.
 class DressingUp final : public SubLevel {
  public:
-  DressingUp() { Scenes(&DressingUp::Dress); }
+  DressingUp() { NameScenes(&DressingUp::Dress); }
 
  private:
   Ref<Character> girl{this, "girl"};

@@ -42,15 +42,15 @@ class Scripted : public SubLevel {
 
 class OneScene final : public Scripted {
  public:
-  OneScene() { Scenes(&OneScene::One); }
+  OneScene() { NameScenes(&OneScene::One); }
 };
 class TwoScenes final : public Scripted {
  public:
-  TwoScenes() { Scenes(&TwoScenes::One, &TwoScenes::Two); }
+  TwoScenes() { NameScenes(&TwoScenes::One, &TwoScenes::Two); }
 };
 class ThreeScenes final : public Scripted {
  public:
-  ThreeScenes() { Scenes(&ThreeScenes::One, &ThreeScenes::Two, &ThreeScenes::Three); }
+  ThreeScenes() { NameScenes(&ThreeScenes::One, &ThreeScenes::Two, &ThreeScenes::Three); }
 };
 
 REGISTER_COMPONENT(OneScene);

@@ -7,7 +7,7 @@ namespace penny {
 class Rehearsal final : public SubLevel {
  public:
   Rehearsal() {
-    Scenes(&Rehearsal::Intro, &Rehearsal::Scene2);
+    NameScenes(&Rehearsal::Intro, &Rehearsal::Scene2);
     Expose("Key", &Rehearsal::Key);
     Expose("Rock", &Rehearsal::Rock);
   }

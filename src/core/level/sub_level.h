@@ -38,7 +38,7 @@ class SubLevel : public Component, protected AnimationNames {
   /// Restarts the level.
   virtual void Fail();
   /// A continue has been paid for. Unless a level says otherwise, it clears the mark and starts the lost scene again:
-  /// the second or the third of `Scenes`.
+  /// the second or the third that `NameScenes` names.
   virtual void Previous();
   /// The video of a rewarded choice has been watched.
   virtual void VideoRewardChoice() {}
@@ -59,7 +59,7 @@ class SubLevel : public Component, protected AnimationNames {
 
  protected:
   void OnLoad(const Data& values) override;
-  /// Puts the stored skin on the heroine, hidden or not, shows the level display and starts the first of `Scenes`.
+  /// Puts the stored skin on the heroine, hidden or not, shows the level display and starts the first scene.
   void OnFirstFrame() override;
   /// After the heroine has put on her skin, so that a level can dress her otherwise.
   int FirstFrameOrder() const override { return 1; }
@@ -67,7 +67,7 @@ class SubLevel : public Component, protected AnimationNames {
 
   /// How each scene starts, in order: a sequence to start or a method to call. Called from the constructor.
   template <class... Starts>
-  void Scenes(Starts... starts) {
+  void NameScenes(Starts... starts) {
     sceneStarts_ = {Call(starts)...};
   }
 

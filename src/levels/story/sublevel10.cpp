@@ -7,7 +7,7 @@ namespace {
 class Sublevel10 final : public SubLevel {
  public:
   Sublevel10() {
-    Scenes(&Sublevel10::Intro, &Sublevel10::StartSequenceScene2);
+    NameScenes(&Sublevel10::Intro, &Sublevel10::StartSequenceScene2);
     Expose("SwimmingTube", &Sublevel10::SwimmingTube);
     Expose("EggPlant", &Sublevel10::EggPlant);
     Expose("HandSanitizer", &Sublevel10::HandSanitizer);

@@ -6,7 +6,7 @@ namespace {
 /// The neighbour's perfume blocks the pavement, until she ends up blocking a manhole instead.
 class Sublevel11 final : public SubLevel {
  public:
-  Sublevel11() { Scenes(&Sublevel11::WalkUp, &Sublevel11::StartSequenceScene2); }
+  Sublevel11() { NameScenes(&Sublevel11::WalkUp, &Sublevel11::StartSequenceScene2); }
 
  private:
   Ref<Character> character{this, "character"};

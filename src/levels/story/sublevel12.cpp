@@ -6,7 +6,7 @@ namespace {
 /// A jewel thief runs off along the canal, and empties his pockets into Penny's path: first nails, then oil.
 class Sublevel12 final : public SubLevel {
  public:
-  Sublevel12() { Scenes(&Sublevel12::Intro, &Sublevel12::StartSequenceScene3); }
+  Sublevel12() { NameScenes(&Sublevel12::Intro, &Sublevel12::StartSequenceScene3); }
 
  private:
   static constexpr float kMagnetCatchChance = 0.1F;

@@ -7,7 +7,7 @@ namespace {
 class Sublevel13 final : public SubLevel {
  public:
   Sublevel13() {
-    Scenes(&Sublevel13::Scene1StartSequence, &Sublevel13::Scene2StartSequence, &Sublevel13::Scene3StartSequence);
+    NameScenes(&Sublevel13::Scene1StartSequence, &Sublevel13::Scene2StartSequence, &Sublevel13::Scene3StartSequence);
   }
 
  private:

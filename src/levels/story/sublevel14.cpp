@@ -10,7 +10,7 @@ namespace {
 /// The house fire, first half: Penny gets up to the balcony and clears the smoke from the front room.
 class Sublevel14 final : public SubLevel {
  public:
-  Sublevel14() { Scenes(&Sublevel14::Scene1StartSequence, &Sublevel14::Scene2StartSequence); }
+  Sublevel14() { NameScenes(&Sublevel14::Scene1StartSequence, &Sublevel14::Scene2StartSequence); }
 
  private:
   Ref<Character> character{this, "character"};

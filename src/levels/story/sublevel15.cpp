@@ -6,7 +6,7 @@ namespace {
 /// The house fire, second half: Penny wakes the old man, gets him over a hole in the floor, and makes a way out.
 class Sublevel15 final : public SubLevel {
  public:
-  Sublevel15() { Scenes(&Sublevel15::CreepIn, &Sublevel15::Scene2StartSequence, &Sublevel15::Scene3StartSequence); }
+  Sublevel15() { NameScenes(&Sublevel15::CreepIn, &Sublevel15::Scene2StartSequence, &Sublevel15::Scene3StartSequence); }
 
  private:
   Ref<Character> character{this, "character"};

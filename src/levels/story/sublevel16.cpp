@@ -7,7 +7,7 @@ namespace {
 class Sublevel16 final : public SubLevel {
  public:
   Sublevel16() {
-    Scenes(&Sublevel16::Scene1StartSequence, &Sublevel16::Scene2StartSequence, &Sublevel16::Scene3StartSequence);
+    NameScenes(&Sublevel16::Scene1StartSequence, &Sublevel16::Scene2StartSequence, &Sublevel16::Scene3StartSequence);
   }
 
  private:

@@ -8,7 +8,7 @@ namespace {
 class Sublevel17 final : public SubLevel {
  public:
   Sublevel17() {
-    Scenes(&Sublevel17::Scene1StartSequence, &Sublevel17::Scene2StartSequence, &Sublevel17::Scene3StartSequence);
+    NameScenes(&Sublevel17::Scene1StartSequence, &Sublevel17::Scene2StartSequence, &Sublevel17::Scene3StartSequence);
   }
 
  private:

@@ -7,7 +7,7 @@ namespace {
 class Sublevel18 final : public SubLevel {
  public:
   Sublevel18() {
-    Scenes(&Sublevel18::Scene1StartSequence, &Sublevel18::Scene2StartSequence, &Sublevel18::Scene3StartSequence);
+    NameScenes(&Sublevel18::Scene1StartSequence, &Sublevel18::Scene2StartSequence, &Sublevel18::Scene3StartSequence);
   }
 
  private:

@@ -8,7 +8,7 @@ namespace {
 class Sublevel19 final : public SubLevel {
  public:
   Sublevel19() {
-    Scenes(&Sublevel19::Scene1StartSequence, &Sublevel19::Scene2StartSequence, &Sublevel19::Scene3StartSequence);
+    NameScenes(&Sublevel19::Scene1StartSequence, &Sublevel19::Scene2StartSequence, &Sublevel19::Scene3StartSequence);
   }
 
  private:

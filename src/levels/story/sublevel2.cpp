@@ -7,7 +7,7 @@ namespace {
 class Sublevel2 final : public SubLevel {
  public:
   Sublevel2() {
-    Scenes(&Sublevel2::StartSequenceScene1, &Sublevel2::StartSequence);
+    NameScenes(&Sublevel2::StartSequenceScene1, &Sublevel2::StartSequence);
     ExposeChoice("Keys", &Sublevel2::Keys);
     ExposeChoice("Cabinet", &Sublevel2::CabinetScene);
     ExposeChoice("Wood", &Sublevel2::WoodScene);

@@ -8,7 +8,7 @@ namespace {
 class Sublevel3 final : public SubLevel {
  public:
   Sublevel3() {
-    Scenes(&Sublevel3::Intro);
+    NameScenes(&Sublevel3::Intro);
     Expose("Gun", &Sublevel3::Gun);
     Expose("SinkLid", &Sublevel3::SinkLid);
     Expose("Phone", &Sublevel3::Phone);

@@ -8,7 +8,7 @@ namespace {
 class Sublevel32 final : public SubLevel {
  public:
   Sublevel32() {
-    Scenes(&Sublevel32::Scene1StartSequence, &Sublevel32::Scene2StartSequence, &Sublevel32::Scene3StartSequence);
+    NameScenes(&Sublevel32::Scene1StartSequence, &Sublevel32::Scene2StartSequence, &Sublevel32::Scene3StartSequence);
   }
 
  private:

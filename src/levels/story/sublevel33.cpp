@@ -8,7 +8,7 @@ namespace {
 class Sublevel33 final : public SubLevel {
  public:
   Sublevel33() {
-    Scenes(&Sublevel33::Scene1StartSequence, &Sublevel33::Scene2StartSequence, &Sublevel33::Scene3StartSequence);
+    NameScenes(&Sublevel33::Scene1StartSequence, &Sublevel33::Scene2StartSequence, &Sublevel33::Scene3StartSequence);
   }
 
  private:

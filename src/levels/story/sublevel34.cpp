@@ -7,7 +7,7 @@ namespace {
 class Sublevel34 final : public SubLevel {
  public:
   Sublevel34() {
-    Scenes(&Sublevel34::Scene1StartSequence, &Sublevel34::Scene2StartSequence, &Sublevel34::Scene3StartSequence);
+    NameScenes(&Sublevel34::Scene1StartSequence, &Sublevel34::Scene2StartSequence, &Sublevel34::Scene3StartSequence);
   }
 
  private:

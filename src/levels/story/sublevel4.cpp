@@ -12,7 +12,7 @@ namespace {
 class Sublevel4 final : public SubLevel {
  public:
   Sublevel4() {
-    Scenes(&Sublevel4::StartSequence, &Sublevel4::Scene2StartSequence, &Sublevel4::Scene3StartSequence);
+    NameScenes(&Sublevel4::StartSequence, &Sublevel4::Scene2StartSequence, &Sublevel4::Scene3StartSequence);
     ExposeChoice("Blower", &Sublevel4::BlowerCor);
     ExposeChoice("Stick", &Sublevel4::StickCor);
   }

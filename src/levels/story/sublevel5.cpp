@@ -8,7 +8,7 @@ namespace {
 class Sublevel5 final : public SubLevel {
  public:
   Sublevel5() {
-    Scenes(&Sublevel5::StartSequenceScene1);
+    NameScenes(&Sublevel5::StartSequenceScene1);
     ExposeChoice("Skateboard", &Sublevel5::SkateboardCor);
     ExposeChoice("Ball", &Sublevel5::BallCor);
   }

@@ -6,7 +6,7 @@ namespace {
 /// The first date: she only has eyes for her phone, and when she does lean in, there is a candle in the way.
 class Sublevel52 final : public SubLevel {
  public:
-  Sublevel52() { Scenes(&Sublevel52::Scene1StartSequence, &Sublevel52::Scene2StartSequence); }
+  Sublevel52() { NameScenes(&Sublevel52::Scene1StartSequence, &Sublevel52::Scene2StartSequence); }
 
  private:
   Ref<Character> character{this, "character"};

@@ -6,7 +6,7 @@ namespace {
 /// The second date, by the sea: first her singed hair needs saving, and then dinner needs ordering.
 class Sublevel53 final : public SubLevel {
  public:
-  Sublevel53() { Scenes(&Sublevel53::Scene1StartSequence, &Sublevel53::Scene2StartSequence); }
+  Sublevel53() { NameScenes(&Sublevel53::Scene1StartSequence, &Sublevel53::Scene2StartSequence); }
 
  private:
   Ref<Skeleton> fat{this, "fat"};

@@ -7,7 +7,7 @@ namespace {
 class Sublevel56 final : public SubLevel {
  public:
   Sublevel56() {
-    Scenes(&Sublevel56::Scene1StartSequence, &Sublevel56::Scene2StartSequence, &Sublevel56::Scene3StartSequence);
+    NameScenes(&Sublevel56::Scene1StartSequence, &Sublevel56::Scene2StartSequence, &Sublevel56::Scene3StartSequence);
   }
 
  private:

@@ -7,7 +7,7 @@ namespace {
 /// Somebody is picking the lock of the house across the road, and he doesn't take a hint the first time.
 class Sublevel6 final : public SubLevel {
  public:
-  Sublevel6() { Scenes(&Sublevel6::StartSequenceScene1); }
+  Sublevel6() { NameScenes(&Sublevel6::StartSequenceScene1); }
 
  private:
   Ref<Character> character{this, "character"};

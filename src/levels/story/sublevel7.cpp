@@ -7,7 +7,7 @@ namespace {
 class Sublevel7 final : public SubLevel {
  public:
   Sublevel7() {
-    Scenes(&Sublevel7::StartSequenceScene1, &Sublevel7::StartSequenceScene2, &Sublevel7::StartSequenceScene3);
+    NameScenes(&Sublevel7::StartSequenceScene1, &Sublevel7::StartSequenceScene2, &Sublevel7::StartSequenceScene3);
     ExposeChoice("Scrubber", &Sublevel7::ScrubberCor);
     ExposeChoice("Flush", &Sublevel7::FlushCor);
     ExposeChoice("Shovel", &Sublevel7::ShovelCor);

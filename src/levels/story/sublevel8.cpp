@@ -7,7 +7,7 @@ namespace {
 class Sublevel8 final : public SubLevel {
  public:
   Sublevel8() {
-    Scenes(&Sublevel8::StartSequenceScene1, &Sublevel8::StartSequenceScene2, &Sublevel8::StartSequenceScene3);
+    NameScenes(&Sublevel8::StartSequenceScene1, &Sublevel8::StartSequenceScene2, &Sublevel8::StartSequenceScene3);
     ExposeChoice("Ladder", &Sublevel8::LadderCor);
     ExposeChoice("Honk", &Sublevel8::HonkCor);
     ExposeChoice("TrashCan", &Sublevel8::TrashCanCor);

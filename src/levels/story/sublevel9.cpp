@@ -7,7 +7,7 @@ namespace {
 class Sublevel9 final : public SubLevel {
  public:
   Sublevel9() {
-    Scenes(&Sublevel9::WalkToTheCrack, &Sublevel9::StartSequenceScene2, &Sublevel9::StartSequenceScene3);
+    NameScenes(&Sublevel9::WalkToTheCrack, &Sublevel9::StartSequenceScene2, &Sublevel9::StartSequenceScene3);
     ExposeChoice("WoodenLog", &Sublevel9::WoodenLogCor);
     ExposeChoice("Bucket", &Sublevel9::BucketCor);
     ExposeChoice("GarbageBin", &Sublevel9::GarbageBinCor);

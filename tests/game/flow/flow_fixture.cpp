@@ -11,7 +11,7 @@ namespace {
 
 class FlowLevel final : public SubLevel {
  public:
-  FlowLevel() { Scenes(&FlowLevel::Ask, &FlowLevel::Ask); }
+  FlowLevel() { NameScenes(&FlowLevel::Ask, &FlowLevel::Ask); }
 
  private:
   void CheckOutVIPLevel() override { OfferPremiumStory(0); }

@@ -17,7 +17,7 @@ class VideoLevel final : public SubLevel {
   /// What the reward has set off, in order.
   std::vector<std::string> calls;
 
-  VideoLevel() { Scenes(&VideoLevel::OfferTheVideo); }
+  VideoLevel() { NameScenes(&VideoLevel::OfferTheVideo); }
 
   void VideoRewardChoice() override { calls.emplace_back("VideoRewardChoice"); }
   void Previous() override { calls.emplace_back("Previous"); }
