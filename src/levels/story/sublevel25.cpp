@@ -6,6 +6,10 @@ namespace {
 
 /// A drive to the camping site: a gorge where the bridge was, then a road hog honking on her tail.
 class Sublevel25 final : public SubLevel {
+ public:
+  Sublevel25() { NameScenes(&Sublevel25::Scene1StartSequence, &Sublevel25::Scene2StartSequence); }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Node> balloonSmall{this, "balloonSmall"};
   Ref<Node> balloonBig{this, "balloonBig"};
@@ -13,13 +17,13 @@ class Sublevel25 final : public SubLevel {
   Ref<Node> rampWP1{this, "rampWP1"};
   Ref<Node> rampWP2{this, "rampWP2"};
   Ref<Node> rampWP3{this, "rampWP3"};
-  Field<std::vector<Handle<Node>>> tires{this, "tires"};
+  Refs<Node> tires{this, "tires"};
   Ref<Road> bgLoop{this, "bgLoop"};
   Ref<Node> car{this, "car"};
   Ref<Node> otherCar{this, "otherCar"};
   Ref<Node> otherCarHonk{this, "otherCarHonk"};
   Ref<Node> otherCarLight{this, "otherCarLight"};
-  Field<std::vector<Handle<Node>>> otherCartires{this, "otherCartires"};
+  Refs<Node> otherCartires{this, "otherCartires"};
   Ref<Node> campingBanner{this, "campingBanner"};
   Ref<Node> copCar{this, "copCar"};
   Ref<Node> carOrigin{this, "carOrigin"};
@@ -33,8 +37,6 @@ class Sublevel25 final : public SubLevel {
   Vec3 cameraDistanceToCar;
   /// The road and the car as the second scene finds them, for each time it starts.
   Road::Snapshot roadAtScene2;
-
-  void Previous() override { Replay(&Sublevel25::Scene2StartSequence); }
 
   static void Spin(const std::vector<Handle<Node>>& wheels, float degrees, Seconds time) {
     for (const Handle<Node>& wheel : wheels) {
@@ -75,8 +77,6 @@ class Sublevel25 final : public SubLevel {
   }
 
   // Scene 1: the bridge is gone
-
-  void Scene1() override { Start(&Sublevel25::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     Say(character, "Car2_1_MAINGIRL_1", 30s);
