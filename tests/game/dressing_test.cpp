@@ -9,9 +9,11 @@ namespace penny {
 
 /// Puts her in the waitress's uniform on its first frame, and shows her a moment later if she starts hidden.
 class DressingUp final : public SubLevel {
-  Ref<Character> girl{this, "girl"};
+ public:
+  DressingUp() { NameScenes(&DressingUp::Dress); }
 
-  void Scene1() override { Start(&DressingUp::Dress); }
+ private:
+  Ref<Character> girl{this, "girl"};
 
   Sequence Dress() {
     Wear(girl, "Waitress");

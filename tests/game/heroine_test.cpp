@@ -103,5 +103,35 @@ TEST_F(Heroine, HerBubbleKeepsItsSizeUprightAndInViewWhateverSheDoes) {
   EXPECT_LT(Length(drawn.origin - balloon.Center()), 0.1F);
 }
 
+TEST(HeroineOnACart, IsPlacedMovedAndTurnedByHerOriginButHiddenAsHerself) {
+  TestEngine engine;
+  engine.Load(R"(
+audio: {use: audio_manager}
+cart: {at: [2, 0], children: {penny: {use: penny, at: [1, -4], Character: {origin: cart}}}}
+ball: {at: [5, 5]})");
+  engine.Step();
+  const Character& penny = engine.Find<Character>("penny");
+  Node& cart = engine.Find("cart");
+  Node& ball = engine.Find("ball");
+
+  PlaceAt(penny, Vec3(10, 0, 0));
+  EXPECT_EQ(PositionOf(penny), Vec3(10, 0, 0));
+  EXPECT_EQ(penny.node->Position(), Vec3(11, -4, 0));
+  Shift(penny, {0, 1});
+  TurnAround(penny);
+  EXPECT_EQ(cart.Rotation(), Vec3(0, 180, 0));
+  EXPECT_EQ(penny.node->localRotation, Vec3(0));
+  Attach(ball, penny);
+  EXPECT_EQ(ball.Parent(), &cart);
+
+  engine.Run(Glide(penny, Vec3(0, 3, 0), 1s));
+  EXPECT_EQ(cart.Position(), Vec3(0, 3, 0));
+  EXPECT_EQ(penny.node->localPosition, Vec3(1, -4, 0));
+
+  Hide(penny);
+  EXPECT_TRUE(cart.IsActive());
+  EXPECT_FALSE(penny.node->IsActive());
+}
+
 }  // namespace
 }  // namespace penny

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/skeleton/skeleton.h"
 #include "playtest/playthrough.h"
@@ -47,6 +48,35 @@ TEST(LicenceOffice, TheGuardWalksWheneverHeComesAndAContinueSendsHimBack) {
   EXPECT_EQ(tap.glidingFrames, 0);
   ASSERT_TRUE(tap.firstPlace);
   EXPECT_LT(Length(tap.place - *tap.firstPlace), 0.01F);
+}
+
+// A pose that the script moves Penny on to keeps what she holds only where she held it before: the megaphone when the
+// guard comes for her shouting, not when he comes for the tapped boy, and the licence once it is stamped. The others
+// stop covering their ears once she is caught.
+TEST(LicenceOffice, PennyKeepsWhatSheHoldsUntilTheOutcomeEnds) {
+  struct Case {
+    Picks picks;
+    Ending ending;
+    std::string penny;
+    std::string oldLady;
+  };
+  for (const Case& c : {Case{{"1"}, Ending::Fail, "afraid_with_megaphone", "staring"},
+                        Case{{"0", "0"}, Ending::Continue, "lv2/afraid", ""},
+                        Case{{"0", "1", "1"}, Ending::Success, "proud_of_licence", ""}}) {
+    SCOPED_TRACE(c.penny);
+    std::string penny;
+    std::string oldLady;
+    const auto lastAnimationOf = [](const std::string& actor, std::string& name) {
+      if (Harness::Find(actor) != nullptr) name = Harness::Get<Skeleton>(actor).AnimationName();
+    };
+    const PlayResult result = Play({.scene = "Sublevel18", .picks = c.picks, .watch = [&](Harness&, const Moment&) {
+                                      lastAnimationOf("character", penny);
+                                      lastAnimationOf("oldLady", oldLady);
+                                    }});
+    EXPECT_EQ(result.ending, c.ending);
+    EXPECT_EQ(penny, c.penny);
+    if (!c.oldLady.empty()) EXPECT_EQ(oldLady, c.oldLady);
+  }
 }
 
 }  // namespace

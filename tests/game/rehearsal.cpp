@@ -7,6 +7,7 @@ namespace penny {
 class Rehearsal final : public SubLevel {
  public:
   Rehearsal() {
+    NameScenes(&Rehearsal::Intro, &Rehearsal::Scene2);
     Expose("Key", &Rehearsal::Key);
     Expose("Rock", &Rehearsal::Rock);
   }
@@ -17,12 +18,8 @@ class Rehearsal final : public SubLevel {
   /// A mistake for the script to make.
   Field<std::string> slip{this, "slip", ""};
 
-  void Scene1() override {
-    ShowSkip(Call(&Rehearsal::Ask));
-    Start(&Rehearsal::Intro);
-  }
-
   Sequence Intro() {
+    ShowSkip(Call(&Rehearsal::Ask));
     co_await 3s;
     Ask();
   }
@@ -74,7 +71,7 @@ class Rehearsal final : public SubLevel {
   }
 
   void Previous() override {
-    if (*slip != "replay") Replay(&Rehearsal::Scene2);
+    if (*slip != "replay") SubLevel::Previous();
   }
 };
 

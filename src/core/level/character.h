@@ -13,7 +13,7 @@ class Character final : public Component {
 
   /// Both are this component's own node unless the scene names another.
   OptionalRef<Skeleton> skeletonAnimator{this, "skeletonAnimator"};
-  /// What `WalkTo` moves; the other walks move this component's node.
+  /// What `WalkTo` and the stage directions that place her move; the other walks move this component's node.
   OptionalRef<Node> origin{this, "origin"};
   Ref<SpeechBubble> speectBubble{this, "speectBubble"};
 

@@ -13,15 +13,19 @@ class Reaction final : public Component {
   Field<std::string> then_{this, "then", ""};
   Field<std::string> cue_{this, "cue", ""};
   /// Unless empty, the animation that the actor must be playing for the cue to count: a board that turns to the next
-  /// question each time the same cheer starts.
+  /// question each time the same cheer starts. When the cue starts on the actor itself, it is the one it replaces: a
+  /// prop kept in hand when the script moves on to a pose without it.
   Field<std::string> from_{this, "from", ""};
   Field<float> delay_{this, "delay", 0};
   bool wasInSight_ = false;
 
   void OnCreate() override {
     if (cue_->empty()) return;
-    Skeleton::animationStarted.Subscribe(this, [this](const Skeleton* /*skeleton*/, const std::string& name) {
-      if (name == *cue_ && (from_->empty() || actor_->AnimationName() == *from_)) Start(&Reaction::React);
+    Skeleton::animationStarted.Subscribe(this, [this](const Skeleton* skeleton, const std::string& name) {
+      if (name != *cue_) return;
+      const bool isSelf = skeleton == &*actor_;
+      const std::string_view playing = isSelf ? actor_->PreviousAnimationName() : actor_->AnimationName();
+      if (from_->empty() || playing == *from_) Start(&Reaction::React);
     });
   }
 

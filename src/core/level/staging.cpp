@@ -20,6 +20,12 @@ SpeechBubble& BubbleOf(NodeArg speaker) {
   return heroine != nullptr ? *heroine->speectBubble : Within<SpeechBubble>(speaker, "speech bubble");
 }
 
+/// Where an object is placed and moved: the heroine by her origin.
+Node& Body(NodeArg object) {
+  const auto* heroine = object->Get<Character>();
+  return heroine != nullptr ? *heroine->origin : *object;
+}
+
 Seconds Play(NodeArg actor, std::string_view animation, bool loop, float timeScale) {
   SkeletonExtensions::SetAnimationState(SkeletonOf(actor), animation, loop, false, timeScale);
   return AnimationOf(actor);
@@ -27,37 +33,37 @@ Seconds Play(NodeArg actor, std::string_view animation, bool loop, float timeSca
 
 }  // namespace
 
-Vec3 PositionOf(NodeArg object) { return object->Position(); }
-void PlaceAt(NodeArg object, Place place) { object->SetPosition(place.position); }
+Vec3 PositionOf(NodeArg object) { return Body(object).Position(); }
+void PlaceAt(NodeArg object, Place place) { Body(object).SetPosition(place.position); }
 
 void GoOffAt(NodeArg effect, Place place) {
   Hide(effect);
   PlaceAt(effect, place);
   Show(effect);
 }
-void PlaceAtX(NodeArg object, float x) { Shift(object, {x - object->Position().x, 0}); }
-void Shift(NodeArg object, Vec2 offset) { object->SetPosition(object->Position() + Vec3(offset, 0)); }
-void SetScale(NodeArg object, float scale) { object->localScale = Vec3(scale); }
-void SetRotation(NodeArg object, Vec3 degrees) { object->SetRotation(degrees); }
-void TurnAround(NodeArg object) { object->SetRotation({0, 180, 0}); }
-void TurnBack(NodeArg object) { object->SetRotation({0, 0, 0}); }
+void PlaceAtX(NodeArg object, float x) { Shift(object, {x - PositionOf(object).x, 0}); }
+void Shift(NodeArg object, Vec2 offset) { PlaceAt(object, PositionOf(object) + Vec3(offset, 0)); }
+void SetScale(NodeArg object, float scale) { Body(object).localScale = Vec3(scale); }
+void SetRotation(NodeArg object, Vec3 degrees) { Body(object).SetRotation(degrees); }
+void TurnAround(NodeArg object) { SetRotation(object, {0, 180, 0}); }
+void TurnBack(NodeArg object) { SetRotation(object, {0, 0, 0}); }
 void SetOrder(NodeArg object, int sortingOrder) { object->sortingOrder = sortingOrder; }
-void Attach(NodeArg object, NodeArg parent) { object->SetParent(&*parent); }
-void Detach(NodeArg object) { object->SetParent(nullptr); }
+void Attach(NodeArg object, NodeArg parent) { Body(object).SetParent(&Body(parent)); }
+void Detach(NodeArg object) { Body(object).SetParent(nullptr); }
 
 Seconds Glide(NodeArg object, Place to, Seconds time) {
-  tween::Move(object, to, time).Linear();
+  tween::Move(Body(object), to, time).Linear();
   return time;
 }
 
 Seconds PopTo(NodeArg object, float scale, Seconds time) {
-  tween::Scale(object, scale, time).Eased(Ease::OutBack);
+  tween::Scale(Body(object), scale, time).Eased(Ease::OutBack);
   return time;
 }
 
 Seconds PopAway(NodeArg object) {
   constexpr Seconds kTime = 0.3s;
-  tween::Scale(object, 0, kTime).Eased(Ease::InBack);
+  tween::Scale(Body(object), 0, kTime).Eased(Ease::InBack);
   return kTime;
 }
 

@@ -15,7 +15,8 @@ namespace penny {
 
 class Skeleton;
 
-// Props
+// Props. The directions that place, move, turn or scale take the heroine's `Character` for her origin, which may be a
+// node above her own.
 
 template <class... Objects>
 void Show(const Objects&... objects) {

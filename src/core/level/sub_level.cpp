@@ -1,5 +1,7 @@
 #include "core/level/sub_level.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/level/character.h"
@@ -31,6 +33,12 @@ void SubLevel::Fail() {
   }
 }
 
+void SubLevel::Previous() {
+  if (sceneStarts_.size() < 2) return;
+  ClearMark();
+  sceneStarts_[std::clamp<size_t>(currentSublevel, 1, sceneStarts_.size() - 1)]();
+}
+
 int SubLevel::LevelId() const { return isVipLevel ? -1 : GameManager::CurrentLevel(); }
 
 bool SubLevel::ClaimVideoReward() { return Service<PickGate>().Claim(); }
@@ -55,7 +63,7 @@ void SubLevel::OnLoad(const Data& /*values*/) {
 void SubLevel::OnFirstFrame() {
   for (Character* heroine : Service<World>().Root().FindAllInChildren<Character>()) heroine->DressBeforeTheLevel();
   DisplayProgress();
-  Scene1();
+  if (!sceneStarts_.empty()) sceneStarts_.front()();
 }
 
 void SubLevel::OnDestroy() {
@@ -72,6 +80,14 @@ void SubLevel::DisplayProgress() const { Screens().levelDisplay->DisplayCurrent(
 void SubLevel::MarkRight(int subLevel) { Screens().levelDisplay->SetProgress(subLevel, true); }
 void SubLevel::MarkWrong(int subLevel) { Screens().levelDisplay->SetProgress(subLevel, false); }
 void SubLevel::ClearMark() const { Screens().levelDisplay->ResetProgress(currentSublevel); }
+
+Sequence SubLevel::Close(Callback mark, Callback end, Seconds pause) {
+  mark();
+  HideBar();
+  co_await pause;
+
+  end();
+}
 
 void SubLevel::Offer(std::initializer_list<Choice> offered) const {
   SelectableButtons& bar = *Screens().selectableButtons;

@@ -37,8 +37,9 @@ class SubLevel : public Component, protected AnimationNames {
   virtual void Success();
   /// Restarts the level.
   virtual void Fail();
-  /// A continue has been paid for: replay the scene.
-  virtual void Previous() {}
+  /// A continue has been paid for. Unless a level says otherwise, it clears the mark and starts the lost scene again:
+  /// the second or the third that `NameScenes` names.
+  virtual void Previous();
   /// The video of a rewarded choice has been watched.
   virtual void VideoRewardChoice() {}
   virtual void SkipIntro() {}
@@ -58,12 +59,17 @@ class SubLevel : public Component, protected AnimationNames {
 
  protected:
   void OnLoad(const Data& values) override;
-  /// Puts the stored skin on the heroine, hidden or not, shows the level display and runs `Scene1`.
+  /// Puts the stored skin on the heroine, hidden or not, shows the level display and starts the first scene.
   void OnFirstFrame() override;
   /// After the heroine has put on her skin, so that a level can dress her otherwise.
   int FirstFrameOrder() const override { return 1; }
   void OnDestroy() override;
-  virtual void Scene1() {}
+
+  /// How each scene starts, in order: a sequence to start or a method to call. Called from the constructor.
+  template <class... Starts>
+  void NameScenes(Starts... starts) {
+    sceneStarts_ = {Call(starts)...};
+  }
 
   // The progress display. Without an index, the scene is the current one.
 
@@ -76,11 +82,24 @@ class SubLevel : public Component, protected AnimationNames {
   void MarkRightAndAdvance() { MarkRight(currentSublevel++); }
   void ClearMark() const;
 
-  /// The usual `Previous`: clears the mark and starts the lost scene again.
-  template <class Self>
-  void Replay(Sequence (Self::*scene2)(), Sequence (Self::*scene3)() = nullptr) {
-    ClearMark();
-    Start(currentSublevel == 1 || scene3 == nullptr ? scene2 : scene3);
+  // The usual close of an outcome: its mark, the choice bar away, a pause, and then the end. An outcome that closes
+  // in another order writes the steps out.
+
+  /// A right pick before the last scene, and the start of the next one.
+  Sequence RightThenNextScene(Seconds pause = 1s) {
+    return Close([this] { MarkRightAndAdvance(); }, [this] { sceneStarts_.at(currentSublevel)(); }, pause);
+  }
+  /// A right pick in the last scene, and the win.
+  Sequence RightThenSuccess(Seconds pause = 1s) {
+    return Close([this] { MarkRight(); }, [this] { Success(); }, pause);
+  }
+  /// A wrong pick, and the restart.
+  Sequence WrongThenFail(Seconds pause = 1s) {
+    return Close([this] { MarkWrong(); }, [this] { Fail(); }, pause);
+  }
+  /// A wrong pick, and the offer to play the scene again.
+  Sequence WrongThenContinue(Seconds pause = 1s) {
+    return Close([this] { MarkWrong(); }, [this] { ShowContinue(); }, pause);
   }
 
   // Objects that are tapped in the scene
@@ -130,6 +149,9 @@ class SubLevel : public Component, protected AnimationNames {
 
  private:
   void SetSelectable(int subLevel, bool isSelectable);
+  static Sequence Close(Callback mark, Callback end, Seconds pause);
+
+  std::vector<Callback> sceneStarts_;
 };
 
 }  // namespace penny

@@ -7,6 +7,7 @@ namespace {
 class Sublevel10 final : public SubLevel {
  public:
   Sublevel10() {
+    NameScenes(&Sublevel10::Intro, &Sublevel10::StartSequenceScene2);
     Expose("SwimmingTube", &Sublevel10::SwimmingTube);
     Expose("EggPlant", &Sublevel10::EggPlant);
     Expose("HandSanitizer", &Sublevel10::HandSanitizer);
@@ -56,14 +57,7 @@ class Sublevel10 final : public SubLevel {
     Start(outcome);
   }
 
-  void Previous() override {
-    ClearMark();
-    if (currentSublevel == 1) Start(&Sublevel10::StartSequenceScene2);
-  }
-
   // Outside
-
-  void Scene1() override { Start(&Sublevel10::Intro); }
 
   Sequence Intro() {
     PlayFootsteps();
@@ -183,11 +177,7 @@ class Sublevel10 final : public SubLevel {
     Say(staffSpeechBubble, "Grocery1_2_GUARD_3", 3s);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence MegaphoneCor() {
@@ -208,11 +198,7 @@ class Sublevel10 final : public SubLevel {
     Say(managerSpeechBubble, "Grocery1_2_MANAGER_5", 3s);
     co_await 1.5s;
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   // The teaser: something stirs in the woods behind the shop

@@ -5,6 +5,10 @@ namespace {
 
 /// The neighbour's perfume blocks the pavement, until she ends up blocking a manhole instead.
 class Sublevel11 final : public SubLevel {
+ public:
+  Sublevel11() { NameScenes(&Sublevel11::WalkUp, &Sublevel11::StartSequenceScene2); }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> fat{this, "fat"};
   Ref<Node> fatOrigin{this, "fatOrigin"};
@@ -26,7 +30,7 @@ class Sublevel11 final : public SubLevel {
 
   // Scene 1: the cloud
 
-  void Scene1() override { character->MoveTo(scene1EndPosition, Call(&Sublevel11::StartSequenceScene1)); }
+  void WalkUp() { character->MoveTo(scene1EndPosition, Call(&Sublevel11::StartSequenceScene1)); }
 
   Sequence StartSequenceScene1() {
     PlayLooping(character, MAIN_CURIOUS_IDLE);

@@ -5,6 +5,10 @@ namespace {
 
 /// A jewel thief runs off along the canal, and empties his pockets into Penny's path: first nails, then oil.
 class Sublevel12 final : public SubLevel {
+ public:
+  Sublevel12() { NameScenes(&Sublevel12::Intro, &Sublevel12::StartSequenceScene3); }
+
+ private:
   static constexpr float kMagnetCatchChance = 0.1F;
   static constexpr Color kSoakedSponge{100 / 255.0F, 100 / 255.0F, 100 / 255.0F, 1};
 
@@ -43,11 +47,6 @@ class Sublevel12 final : public SubLevel {
 
   void VideoRewardChoice() override { Start(currentSublevel == 0 ? &Sublevel12::HammerCor : &Sublevel12::GlueCor); }
 
-  void Previous() override {
-    ClearMark();
-    if (currentSublevel == 1) Scene3();
-  }
-
   Vec3 DodgePoint(size_t index) const { return PositionOf(dodgePath->at(index)); }
 
   void FollowHer() {
@@ -70,8 +69,6 @@ class Sublevel12 final : public SubLevel {
   }
 
   // The chase begins
-
-  void Scene1() override { Start(&Sublevel12::Intro); }
 
   Sequence Intro() {
     co_await Say(character, "ThiefSimple2_1_MAINGIRL_1", 2s);
@@ -161,7 +158,7 @@ class Sublevel12 final : public SubLevel {
     HideBar();
     co_await ChaseToTheOil();
 
-    Scene3();
+    Start(&Sublevel12::StartSequenceScene3);
   }
 
   Sequence HammerCor() {
@@ -212,8 +209,6 @@ class Sublevel12 final : public SubLevel {
     tween::Scale(oilWaste, 2, 1s).Linear();
     co_await 1s;
   }
-
-  void Scene3() { Start(&Sublevel12::StartSequenceScene3); }
 
   Sequence StartSequenceScene3() {
     SetRotation(wood, Vec3(0));

@@ -5,11 +5,16 @@ namespace {
 
 /// Jail: out of the cell, past the guard, and nobody gets left behind.
 class Sublevel13 final : public SubLevel {
+ public:
+  Sublevel13() {
+    NameScenes(&Sublevel13::Scene1StartSequence, &Sublevel13::Scene2StartSequence, &Sublevel13::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> black_man{this, "black_man"};
   Ref<Skeleton> cop{this, "cop"};
   Ref<Skeleton> racoon{this, "racoon"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Node> food{this, "food"};
   Ref<Node> jailDoorMainGirl{this, "jailDoorMainGirl"};
   Ref<Node> jailDoorBlackGuy{this, "jailDoorBlackGuy"};
@@ -34,13 +39,12 @@ class Sublevel13 final : public SubLevel {
   Ref<Node> blackGuyExitPosition{this, "blackGuyExitPosition"};
   Ref<Node> copScene3Position{this, "copScene3Position"};
 
-  void Previous() override { Replay(&Sublevel13::Scene2StartSequence, &Sublevel13::Scene3StartSequence); }
   void VideoRewardChoice() override { Start(&Sublevel13::KeyCor); }
 
   /// The camera ends up `lead` to her right.
   void SneakRound(NodeArg waypoint, NodeArg end, float lead) {
     tween::MoveX(MainCamera(), PositionOf(end).x + lead, 3s).Linear();
-    tween::Path(girlOrigin, {PositionOf(waypoint), PositionOf(end)}, 3s).Linear();
+    tween::Path(character, {PositionOf(waypoint), PositionOf(end)}, 3s).Linear();
   }
 
   static Seconds SlideOpen(NodeArg door) {
@@ -51,11 +55,9 @@ class Sublevel13 final : public SubLevel {
 
   // Scene 1: her cell
 
-  void Scene1() override { Start(&Sublevel13::Scene1StartSequence); }
-
   Sequence Scene1StartSequence() {
-    Attach(girlOrigin, scene2);
-    PlaceAt(girlOrigin, girlJailPosition);
+    Attach(character, scene2);
+    PlaceAt(character, girlJailPosition);
     PlayLooping(character, MAIN_AFRAID);
     co_await 1s;
     co_await Say(character, "Jail1_1_MAINGIRL_1", 2s);
@@ -80,11 +82,7 @@ class Sublevel13 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     co_await 2s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence ShoeCor() {
@@ -117,7 +115,7 @@ class Sublevel13 final : public SubLevel {
   // Scene 2: the guard in the corridor
 
   Sequence Scene2StartSequence() {
-    PlaceAt(girlOrigin, girlScene2Position);
+    PlaceAt(character, girlScene2Position);
     TurnBack(cop);
     PlayLooping(cop, "idle");
     PlayLooping(character, MAIN_AFRAID);
@@ -129,7 +127,7 @@ class Sublevel13 final : public SubLevel {
   Sequence CardCopCor() {
     SetOrder(cop, Layer::Actors + 2);
     PlayLooping(character, "Jail/3_walk");
-    tween::MoveX(girlOrigin, 2, 1s).Relative().Linear();
+    tween::MoveX(character, 2, 1s).Relative().Linear();
     co_await 1s;
 
     PlayOnce(character, "Jail/3_walk1");
@@ -140,11 +138,7 @@ class Sublevel13 final : public SubLevel {
     PlayLooping(cop, "idle_angry");
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence StatueCor() {
@@ -161,7 +155,7 @@ class Sublevel13 final : public SubLevel {
     HideBar();
     SetOrder(character, Layer::Behind + 9);
     PlayLooping(character, SCARED_WALK, 2);
-    PlaceAt(girlOrigin, girlHidePosition);
+    PlaceAt(character, girlHidePosition);
     co_await NextFrame{};
 
     SetOrder(character, Layer::Actors + 1);
@@ -198,11 +192,7 @@ class Sublevel13 final : public SubLevel {
     PlayLooping(character, MAIN_AFRAID);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence OilCor() {
@@ -232,15 +222,11 @@ class Sublevel13 final : public SubLevel {
     TurnBack(black_man);
     PlayLooping(black_man, hisWalk);
     PlayLooping(character, MAIN_WALK);
-    Glide(girlOrigin, girlExitPosition, 3s);
+    Glide(character, girlExitPosition, 3s);
     Glide(black_man, blackGuyExitPosition, 3s);
     co_await 1s;
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 };
 

@@ -9,9 +9,12 @@ namespace {
 
 /// The house fire, first half: Penny gets up to the balcony and clears the smoke from the front room.
 class Sublevel14 final : public SubLevel {
+ public:
+  Sublevel14() { NameScenes(&Sublevel14::Scene1StartSequence, &Sublevel14::Scene2StartSequence); }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> manager{this, "manager"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Sprite> hydrantRenderer{this, "hydrantRenderer"};
   Ref<Node> hydrantCap{this, "hydrantCap"};
   Ref<Text> helpTxt{this, "helpTxt"};
@@ -33,11 +36,7 @@ class Sublevel14 final : public SubLevel {
   Ref<Node> girlHouseStartPosition{this, "girlHouseStartPosition"};
   Ref<Node> girlScene2Position{this, "girlScene2Position"};
 
-  void Previous() override { Replay(&Sublevel14::Scene2StartSequence); }
-
   // Scene 1: the street
-
-  void Scene1() override { Start(&Sublevel14::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     helpTxt->text = Strings::Get("HouseFire1_1_OLDMAN_1");
@@ -51,11 +50,7 @@ class Sublevel14 final : public SubLevel {
     co_await OpenInHerFace({*hydrantRenderer, hydrantBroken, hydrantCap, waterSplash, waterSplashLoop}, character,
                            girlDownWithWater);
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence ManCor() {
@@ -69,7 +64,7 @@ class Sublevel14 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     co_await NextFrame{};
 
-    PlaceAt(girlOrigin, girlHouseStartPosition);
+    PlaceAt(character, girlHouseStartPosition);
     MarkRightAndAdvance();
     HideBar();
     co_await 1s;
@@ -80,9 +75,9 @@ class Sublevel14 final : public SubLevel {
   // Scene 2: the smoky room
 
   void Scene2() {
-    Attach(MainCamera(), girlOrigin);
+    Attach(MainCamera(), character);
     PlayLooping(character, SCARED_WALK, 2);
-    tween::Move(girlOrigin, girlScene2Position, 1s).Linear().OnComplete(Call(&Sublevel14::Scene2StartSequence));
+    tween::Move(character->origin, girlScene2Position, 1s).Linear().OnComplete(Call(&Sublevel14::Scene2StartSequence));
   }
 
   Sequence Scene2StartSequence() {
@@ -96,7 +91,7 @@ class Sublevel14 final : public SubLevel {
   Sequence WindowCor() {
     constexpr Seconds kReachForCord = 0.4s;
     PlayLooping(character, SCARED_WALK, 2);
-    tween::MoveX(girlOrigin, PositionOf(windowRope).x - 2, 1s).Linear();
+    tween::MoveX(character->origin, PositionOf(windowRope).x - 2, 1s).Linear();
     co_await 1s;
 
     PlayOnce(character, "Fire/openthewindow");
@@ -113,11 +108,7 @@ class Sublevel14 final : public SubLevel {
     for (const auto& fire : scene2Fires) tween::Scale(fire, 0, 3s);
     co_await 2s;
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   Sequence FanCor() {
@@ -136,11 +127,7 @@ class Sublevel14 final : public SubLevel {
     co_await 0.5s;
 
     PlayOnce(character, "Fire/can'tbreath");
-    MarkWrong();
-    HideBar();
-    co_await 1.5s;
-
-    ShowContinue();
+    co_await WrongThenContinue(1.5s);
   }
 };
 

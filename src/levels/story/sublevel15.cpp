@@ -5,10 +5,13 @@ namespace {
 
 /// The house fire, second half: Penny wakes the old man, gets him over a hole in the floor, and makes a way out.
 class Sublevel15 final : public SubLevel {
+ public:
+  Sublevel15() { NameScenes(&Sublevel15::CreepIn, &Sublevel15::Scene2StartSequence, &Sublevel15::Scene3StartSequence); }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> old_man{this, "old_man"};  // NOLINT(readability-identifier-naming)
   Ref<Skeleton> cat{this, "cat"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Node> laserDot{this, "laserDot"};
   Ref<Node> frontLayer{this, "frontLayer"};
   Ref<SpeechBubble> oldManSpeechBubble{this, "oldManSpeechBubble"};
@@ -37,11 +40,9 @@ class Sublevel15 final : public SubLevel {
   Ref<Node> windowBroken{this, "windowBroken"};
   Ref<Node> windowHitSmokeAnimation{this, "windowHitSmokeAnimation"};
 
-  void Previous() override { Replay(&Sublevel15::Scene2StartSequence, &Sublevel15::Scene3StartSequence); }
-
   void CreepTo(Place place, Seconds time, Sequence (Sublevel15::*onArrival)()) {
     PlayLooping(character, SCARED_WALK, 2);
-    tween::Move(girlOrigin, place, time).Linear().OnComplete(Call(onArrival));
+    tween::Move(character->origin, place, time).Linear().OnComplete(Call(onArrival));
   }
 
   void ShuffleTo(Place place, Seconds time) {
@@ -51,7 +52,7 @@ class Sublevel15 final : public SubLevel {
 
   // Scene 1: the old man has fainted
 
-  void Scene1() override { CreepTo(girlScene2Position, 3s, &Sublevel15::Scene1StartSequence); }
+  void CreepIn() { CreepTo(girlScene2Position, 3s, &Sublevel15::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     PlayLooping(character, "Sc01/idle_afraid");
@@ -69,11 +70,7 @@ class Sublevel15 final : public SubLevel {
     PlayOnce(character, "Fire/can'tbreath");
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence CarpetCor() {
@@ -113,7 +110,7 @@ class Sublevel15 final : public SubLevel {
 
   Sequence Scene2StartSequence() {
     Hide(girlFallSmokeAnimation);
-    PlaceAt(girlOrigin, girlScene3Position);
+    PlaceAt(character, girlScene3Position);
     PlayLooping(character, "Sc01/idle_afraid");
     PlayLooping(old_man, "fire/idle");
     co_await Say(character, "HouseFire1_4_MAINGIRL_2", 2s);
@@ -122,7 +119,7 @@ class Sublevel15 final : public SubLevel {
   }
 
   Sequence LaserCor() {
-    Attach(MainCamera(), girlOrigin);
+    Attach(MainCamera(), character);
     PlayLooping(character, "Fire/laser");
     co_await 2s;
 
@@ -158,17 +155,13 @@ class Sublevel15 final : public SubLevel {
     co_await 1s;
 
     PlayLooping(old_man, "fire/throwthehook");
-    tween::MoveY(girlOrigin, -30, 1s).Relative().Linear();
+    tween::MoveY(character->origin, -30, 1s).Relative().Linear();
     co_await 0.5s;
 
     Show(girlFallSmokeAnimation);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   // Scene 3: the locked window
@@ -194,11 +187,7 @@ class Sublevel15 final : public SubLevel {
 
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence SpartaCor() {
@@ -212,11 +201,7 @@ class Sublevel15 final : public SubLevel {
     Show(windowHitSmokeAnimation);
     co_await 2s;
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 };
 

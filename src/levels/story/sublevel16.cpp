@@ -5,9 +5,14 @@ namespace {
 
 /// Babysitting, by day: the baby paints the wall, juggles a vase and then goes missing.
 class Sublevel16 final : public SubLevel {
+ public:
+  Sublevel16() {
+    NameScenes(&Sublevel16::Scene1StartSequence, &Sublevel16::Scene2StartSequence, &Sublevel16::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> baby{this, "baby"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Sprite> handPaintRenderer{this, "handPaintRenderer"};
   Field<Art> boneSprite{this, "boneSprite"};
   Field<Art> cookieSprite{this, "cookieSprite"};
@@ -24,11 +29,7 @@ class Sublevel16 final : public SubLevel {
   Ref<Node> bone{this, "bone"};
   Ref<Node> curtain{this, "curtain"};
 
-  void Previous() override { Replay(&Sublevel16::Scene2StartSequence, &Sublevel16::Scene3StartSequence); }
-
   // Scene 1: the hand prints
-
-  void Scene1() override { Start(&Sublevel16::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     co_await 0.2s;
@@ -41,7 +42,7 @@ class Sublevel16 final : public SubLevel {
     co_await 0.5s;
 
     PlayLooping(character, MAIN_WALK);
-    co_await Glide(girlOrigin, girlScene1Position, 1.5s);
+    co_await Glide(character, girlScene1Position, 1.5s);
 
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await 1s;
@@ -61,11 +62,7 @@ class Sublevel16 final : public SubLevel {
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence BoneCor() {
@@ -97,7 +94,7 @@ class Sublevel16 final : public SubLevel {
     co_await 1s;
 
     SkeletonOf(character).timeScale = 1;
-    co_await Glide(girlOrigin, girlScene2Position, 3s);
+    co_await Glide(character, girlScene2Position, 3s);
 
     Start(&Sublevel16::Scene2StartSequence);
   }
@@ -119,11 +116,7 @@ class Sublevel16 final : public SubLevel {
     PlayOnce(baby, "throw_vase");
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence ClownCor() {
@@ -138,7 +131,7 @@ class Sublevel16 final : public SubLevel {
     MarkRightAndAdvance();
     HideBar();
     PlayLooping(character, MAIN_WALK);
-    co_await Glide(girlOrigin, girlScene3Position, 4s);
+    co_await Glide(character, girlScene3Position, 4s);
 
     Start(&Sublevel16::Scene3StartSequence);
   }
@@ -159,17 +152,13 @@ class Sublevel16 final : public SubLevel {
 
     TurnBack(baby);
     PlayLooping(baby, "run");
-    co_await Glide(baby, PositionOf(girlOrigin) + Vec3(4, -2, 0), 2s);
+    co_await Glide(baby, PositionOf(character) + Vec3(4, -2, 0), 2s);
 
     PlayLooping(baby, "idle");
     Say(character, "Babysitting1_3_MAINGIRL_3", 2s);
     co_await 1s;
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   Sequence CurtainCor() {
@@ -183,11 +172,7 @@ class Sublevel16 final : public SubLevel {
     Say(character, "Babysitting1_3_MAINGIRL_2", 2s);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 };
 

@@ -6,12 +6,17 @@ namespace {
 
 /// Babysitting, by night: something lurks under the cot, the baby won't sleep, and then Penny can't stay awake.
 class Sublevel17 final : public SubLevel {
+ public:
+  Sublevel17() {
+    NameScenes(&Sublevel17::Scene1StartSequence, &Sublevel17::Scene2StartSequence, &Sublevel17::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> baby{this, "baby"};
   Ref<Skeleton> dog{this, "dog"};
   Ref<Skeleton> wife{this, "wife"};
   Ref<Skeleton> husband{this, "husband"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Field<Art> lightSprite{this, "lightSprite"};
   Field<Art> ballSprite{this, "ballSprite"};
   Field<Art> bookSprite{this, "bookSprite"};
@@ -34,11 +39,7 @@ class Sublevel17 final : public SubLevel {
   Ref<Node> premiumIntro{this, "premiumIntro"};
   Ref<Node> sleepZParticles{this, "sleepZParticles"};
 
-  void Previous() override { Replay(&Sublevel17::Scene2StartSequence, &Sublevel17::Scene3StartSequence); }
-
   // Scene 1: the eyes under the cot
-
-  void Scene1() override { Start(&Sublevel17::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     co_await Say(character, "Babysitting2_1_MAINGIRL_1", 2s);
@@ -50,16 +51,12 @@ class Sublevel17 final : public SubLevel {
     Show(darkLayer);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence BallCor() {
     Detach(MainCamera());
-    TurnAround(girlOrigin);
+    TurnAround(character);
     co_await character->Throw(ball, ballThrowPosition, 3, 1, 1s);
 
     Hide(dogEyes);
@@ -78,18 +75,14 @@ class Sublevel17 final : public SubLevel {
 
     PlaceAt(baby, babySleepPosition);
     SetOrder(baby, 1);
-    PlaceAt(girlOrigin, girlBabySleepPosition);
-    TurnBack(girlOrigin);
+    PlaceAt(character, girlBabySleepPosition);
+    TurnBack(character);
     PlayLooping(dog, "Dog_idle");
-    Attach(MainCamera(), girlOrigin);
+    Attach(MainCamera(), character);
     tween::Move(MainCamera(), cameraPosition + Vec3(2, 0, 0), 1s);
     co_await 1s;
 
-    MarkRightAndAdvance();
-    HideBar();
-    co_await 1s;
-
-    Start(&Sublevel17::Scene2StartSequence);
+    co_await RightThenNextScene();
   }
 
   // Scene 2: bedtime
@@ -111,11 +104,7 @@ class Sublevel17 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence WatchCor() {
@@ -132,12 +121,12 @@ class Sublevel17 final : public SubLevel {
     co_await Say(character, "Babysitting2_3_MAINGIRL_1", 2s);
 
     PlayLooping(character, MAIN_WALK);
-    Glide(girlOrigin, girChairPosition, 2s);
+    Glide(character, girChairPosition, 2s);
     tween::MoveLocalX(MainCamera(), -4, 2s).Relative();
     co_await 2s;
 
     Detach(MainCamera());
-    TurnAround(girlOrigin);
+    TurnAround(character);
     co_await PlayOnce(character, "Baby-Level01/Sitiing_action");
 
     Start(&Sublevel17::Scene3StartSequence);
@@ -209,7 +198,7 @@ class Sublevel17 final : public SubLevel {
 
   Sequence VIPStartSequenceForTest() {
     Hide(husband, wife);
-    TurnBack(girlOrigin);
+    TurnBack(character);
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await Say(character, "Babysitting2P_INTRO_MAINGIRL_1", 2s);
 

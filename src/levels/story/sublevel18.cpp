@@ -5,13 +5,18 @@ namespace {
 
 /// The driving-licence office: a queue that never moves, a boy who pushes in, and a clerk who has had enough.
 class Sublevel18 final : public SubLevel {
+ public:
+  Sublevel18() {
+    NameScenes(&Sublevel18::Scene1StartSequence, &Sublevel18::Scene2StartSequence, &Sublevel18::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> whiteKid{this, "whiteKid"};
   Ref<Skeleton> blackKid{this, "blackKid"};
   Ref<Skeleton> oldLady{this, "oldLady"};
   Ref<Skeleton> security{this, "security"};
   Ref<Skeleton> counterLady{this, "counterLady"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Node> oldLadyOrigin{this, "oldLadyOrigin"};
   Field<Art> bagSprite{this, "bagSprite"};
   Field<Art> megaphoneSprite{this, "megaphoneSprite"};
@@ -27,11 +32,7 @@ class Sublevel18 final : public SubLevel {
   Ref<Node> kidStepBackIdlePosition{this, "kidStepBackIdlePosition"};
   Vec3 securityPosition{};  // where the guard stood when the level began
 
-  void Previous() override { Replay(&Sublevel18::Scene2StartSequence, &Sublevel18::Scene3StartSequence); }
-
   // Scene 1: the queue that never moves
-
-  void Scene1() override { Start(&Sublevel18::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     securityPosition = PositionOf(security);
@@ -58,7 +59,7 @@ class Sublevel18 final : public SubLevel {
 
     Hide(foodSmellAnimation);
     PlayLooping(character, MAIN_WALK);
-    tween::MoveX(girlOrigin, 2.2F, 1s).Relative().Linear();
+    tween::MoveX(character, 2.2F, 1s).Relative().Linear();
     PlayLooping(blackKid, "Level_10/10-1_blackguy_walk");
     Glide(blackKid, kidLinePosition, 1s);
     co_await 1s;
@@ -71,11 +72,7 @@ class Sublevel18 final : public SubLevel {
     co_await 1s;
     co_await GuardComesTo(PositionOf(securityWalkPosition));
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   /// The guard strides up to Penny, and she shrinks.
@@ -109,11 +106,7 @@ class Sublevel18 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     co_await GuardComesTo(PositionOf(securityWalkPosition) + Vec3(2, 0, 0));
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence CaneCor() {
@@ -128,11 +121,7 @@ class Sublevel18 final : public SubLevel {
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 1s;
 
-    MarkRightAndAdvance();
-    HideBar();
-    co_await 1s;
-
-    Start(&Sublevel18::Scene3StartSequence);
+    co_await RightThenNextScene();
   }
 
   // Scene 3: the counter
@@ -155,11 +144,7 @@ class Sublevel18 final : public SubLevel {
     co_await 1s;
     co_await Say(character, "DMV_3_MAINGIRL_2", 2s);
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence LicenseCor() {
@@ -168,11 +153,7 @@ class Sublevel18 final : public SubLevel {
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await Say(counterLady, "DMV_3_RECEPTIONIST_1", 2s);
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 };
 

@@ -6,8 +6,13 @@ namespace {
 
 /// Penny's car gets a flat, the old tyre runs away from her, and the tree that stops it catches fire.
 class Sublevel19 final : public SubLevel {
+ public:
+  Sublevel19() {
+    NameScenes(&Sublevel19::Scene1StartSequence, &Sublevel19::Scene2StartSequence, &Sublevel19::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Skeleton> animatedTire{this, "animatedTire"};
   Ref<Skeleton> racoon{this, "racoon"};
   Ref<Skeleton> tree{this, "tree"};
@@ -47,16 +52,12 @@ class Sublevel19 final : public SubLevel {
   Ref<Node> rain{this, "rain"};
   Vec3 cameraStartPosition{};
 
-  void Previous() override { Replay(&Sublevel19::Scene2StartSequence, &Sublevel19::Scene3StartSequence); }
-
   /// Half a turn backwards every half second, for as long as it rolls.
   static void Spin(NodeArg wheel) {
     tween::Rotate(wheel, {0, 0, -180}, 0.5s).Relative().Linear().Forever(Loop::Incremental);
   }
 
   // Scene 1: the flat tyre
-
-  void Scene1() override { Start(&Sublevel19::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     for (const auto& wheel : tires) Spin(wheel);
@@ -109,7 +110,7 @@ class Sublevel19 final : public SubLevel {
     co_await Glide(racoon, racoonBringPosition, 2.5s);
 
     SetOrder(character, 15);
-    tween::Scale(girlOrigin, girlOrigin->localScale.x + 0.1F, 0s);
+    tween::Scale(character->origin, character->origin->localScale.x + 0.1F, 0s);
     PlayLooping(character, MAIN_HAPPY_IDLE);
     Say(character, "Car1_1_MAINGIRL_2", 1.5s);
     MarkRightAndAdvance();
@@ -125,12 +126,10 @@ class Sublevel19 final : public SubLevel {
     PlayLooping(character, "car/tire");
     co_await 2s;
 
-    Scene2();
+    Start(&Sublevel19::Scene2StartSequence);
   }
 
   // Scene 2: the runaway tyre
-
-  void Scene2() { Start(&Sublevel19::Scene2StartSequence); }
 
   Sequence Scene2StartSequence() {
     Hide(girlFallSmoke);
@@ -142,7 +141,7 @@ class Sublevel19 final : public SubLevel {
       if (tire) tween::Kill(*tire);
     });
     PlaceAt(MainCamera(), cameraStartPosition);
-    PlaceAt(girlOrigin, girlStartPosition);
+    PlaceAt(character, girlStartPosition);
     PlayLooping(character, MAIN_AFRAID);
     co_await Say(character, "Car1_2_MAINGIRL_1", 2s);
 
@@ -152,7 +151,7 @@ class Sublevel19 final : public SubLevel {
   /// She sets off after the tyre, which rolls on towards where it is going.
   void Chase(std::string_view animation, Seconds toTheTree, Seconds tireRoll) {
     PlayLooping(character, animation);
-    Glide(girlOrigin, PositionOf(tree) + Vec3(-2.2F, 1.5F, 0), toTheTree);
+    Glide(character, PositionOf(tree) + Vec3(-2.2F, 1.5F, 0), toTheTree);
     tween::MoveX(MainCamera(), PositionOf(tree).x, 6s);
     Spin(animatedTire);
     Glide(animatedTire, tireMovePosition, tireRoll);
@@ -165,7 +164,7 @@ class Sublevel19 final : public SubLevel {
     PlayClip(Clips::LightningBolt);
     co_await 0.5s;
 
-    tween::Kill(girlOrigin);
+    tween::Kill(character->origin);
     tween::Kill(MainCamera());
     tween::Fade(thunderRenderer, 0, 0s);
     Start(&Sublevel19::StartFires);
@@ -184,12 +183,12 @@ class Sublevel19 final : public SubLevel {
 
     Show(treeFallSmoke);
     Hide(thunderRenderer);
-    co_await Glide(girlOrigin, PositionOf(animatedTire) + Vec3(-2.2F, 0, 0), 2s);
+    co_await Glide(character, PositionOf(animatedTire) + Vec3(-2.2F, 0, 0), 2s);
 
     PlayLooping(character, MAIN_AFRAID);
     MarkRightAndAdvance();
     HideBar();
-    Scene3();
+    Start(&Sublevel19::Scene3StartSequence);
   }
 
   /// The fires catch one after another, each at a size of its own.
@@ -231,8 +230,6 @@ class Sublevel19 final : public SubLevel {
 
   // Scene 3: the burning tree
 
-  void Scene3() { Start(&Sublevel19::Scene3StartSequence); }
-
   Sequence Scene3StartSequence() {
     PlayLooping(character, MAIN_AFRAID);
     Hide(girlDownWithWater);
@@ -271,11 +268,7 @@ class Sublevel19 final : public SubLevel {
     co_await OpenInHerFace({*hydrantRenderer, hydrantBroken, hydrantCap, waterSplash, waterSplashLoop}, character,
                            girlDownWithWater);
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 };
 

@@ -7,6 +7,7 @@ namespace {
 class Sublevel2 final : public SubLevel {
  public:
   Sublevel2() {
+    NameScenes(&Sublevel2::StartSequenceScene1, &Sublevel2::StartSequence);
     ExposeChoice("Keys", &Sublevel2::Keys);
     ExposeChoice("Cabinet", &Sublevel2::CabinetScene);
     ExposeChoice("Wood", &Sublevel2::WoodScene);
@@ -14,7 +15,6 @@ class Sublevel2 final : public SubLevel {
 
  private:
   Ref<Character> character{this, "character"};
-  Ref<Skeleton> girl{this, "girl"};
   Ref<Skeleton> pregnantGirl{this, "pregnantGirl"};
   Ref<Skeleton> window{this, "window"};
   Ref<Skeleton> wood{this, "wood"};
@@ -29,13 +29,9 @@ class Sublevel2 final : public SubLevel {
 
   // Scene 1: the landing
 
-  void Scene1() override {
-    PlaceAt(girl, scene1StartPosition);
-    Show(scene1);
-    Start(&Sublevel2::StartSequenceScene1);
-  }
-
   Sequence StartSequenceScene1() {
+    PlaceAt(character, scene1StartPosition);
+    Show(scene1);
     co_await 0.1s;
     co_await Say(character, "Intro_1_MAINGIRL_1", 2s);
 
@@ -51,7 +47,7 @@ class Sublevel2 final : public SubLevel {
 
   Sequence KeysCor() {
     PlayClip(Clips::Keys);
-    PlayLooping(girl, MAIN_WALK);
+    PlayLooping(character, MAIN_WALK);
     character->MoveTo(scene1EndPosition, Call(&Sublevel2::Scene2));
     co_await 0.2s;
 
@@ -61,21 +57,19 @@ class Sublevel2 final : public SubLevel {
   // Scene 2: the flooded flat
 
   void Scene2() {
-    Attach(girl, scene2);
-    PlaceAt(girl, scene2StartPosition);
+    Attach(character, scene2);
+    PlaceAt(character, scene2StartPosition);
     Hide(scene1);
     Show(scene2);
     Start(&Sublevel2::StartSequence);
   }
-
-  void Previous() override { Replay(&Sublevel2::StartSequence); }
 
   Sequence StartSequence() {
     SetOrder(pregnantGirl, Layer::Actors + 1);
     PlayLooping(window, "idle_01");
     PlayLooping(pregnantGirl, "idle_afraid");
     PlayLooping(wood, "idle_floating");
-    PlayLooping(girl, MAIN_AFRAID);
+    PlayLooping(character, MAIN_AFRAID);
     co_await 1s;
 
     PlayClip(Clips::FemaleShocked);
@@ -90,12 +84,12 @@ class Sublevel2 final : public SubLevel {
     PlayClip(Clips::CabinetOpen);
     co_await AnimationOf(cabinet);
 
-    PlayOnce(girl, "Sc01/taking_plngr2");
+    PlayOnce(character, "Sc01/taking_plngr2");
     PlayOnce(cabinet, "idle_opened_plngr_taken");
-    co_await AnimationOf(girl);
+    co_await AnimationOf(character);
 
     PlayOnce(cabinet, "idle_opened2");
-    PlayLooping(girl, "Sc01/Plngr_idle2");
+    PlayLooping(character, "Sc01/Plngr_idle2");
     PlayOnce(scene, "water_disappear");
     StopScreams();
     PlayOnce(pregnantGirl, "water_dspr2");
@@ -103,39 +97,36 @@ class Sublevel2 final : public SubLevel {
     co_await AnimationOf(scene);
 
     PlayOnce(scene, "idle_without_water");
-    PlayOnce(girl, "Sc01/plngr_to_idle");
+    PlayOnce(character, "Sc01/plngr_to_idle");
     PlayLooping(pregnantGirl, "Victory");
-    co_await AnimationOf(girl);
+    co_await AnimationOf(character);
 
     PlayOnce(cabinet, "idle_opened_plngr_floor");
-    PlayOnce(girl, "Sc01/Victory_pre2");
-    co_await (AnimationOf(girl) / 2);
+    PlayOnce(character, "Sc01/Victory_pre2");
+    co_await (AnimationOf(character) / 2);
 
     PlayClip(Clips::WoodHit);
-    co_await (AnimationOf(girl) / 2);
+    co_await (AnimationOf(character) / 2);
 
-    PlayLooping(girl, "Sc01/Victory_idle2");
+    PlayLooping(character, "Sc01/Victory_idle2");
     PlayClip(Clips::FemaleHappy);
-    MarkRight(1);
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   Sequence WoodScene() {
-    PlayOnce(girl, "Sc01/Push_wood");
+    PlayOnce(character, "Sc01/Push_wood");
     PlayOnce(wood, "to_g02");
     PlayOnce(pregnantGirl, "idle_afraid_wood");
-    co_await AnimationOf(girl);
+    co_await AnimationOf(character);
 
-    co_await PlayOnce(girl, "Sc01/Push_looking");
+    co_await PlayOnce(character, "Sc01/Push_looking");
     co_await PlayOnce(pregnantGirl, "Afraid_to_wood");
 
     PlayLooping(pregnantGirl, "got_wood");
     StopScreams();
     co_await 1s;
 
-    PlayLooping(girl, "Sc01/push_afraid_ooh");
+    PlayLooping(character, "Sc01/push_afraid_ooh");
     PlayOnce(pregnantGirl, "falling");
     co_await 0.4s;
 

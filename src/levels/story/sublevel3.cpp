@@ -8,6 +8,7 @@ namespace {
 class Sublevel3 final : public SubLevel {
  public:
   Sublevel3() {
+    NameScenes(&Sublevel3::Intro);
     Expose("Gun", &Sublevel3::Gun);
     Expose("SinkLid", &Sublevel3::SinkLid);
     Expose("Phone", &Sublevel3::Phone);
@@ -37,12 +38,8 @@ class Sublevel3 final : public SubLevel {
 
   // The stakeout
 
-  void Scene1() override {
-    cam = &MainCamera();
-    Start(&Sublevel3::Intro);
-  }
-
   Sequence Intro() {
+    cam = &MainCamera();
     PlayLooping(girl, MAIN_CURIOUS_IDLE);
     co_await 1s;
 
@@ -182,11 +179,7 @@ class Sublevel3 final : public SubLevel {
     co_await 1s;
 
     StopFootsteps();
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence SinkLidCor() {
@@ -219,11 +212,7 @@ class Sublevel3 final : public SubLevel {
     Celebrate();
     co_await 0.5s;
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   Sequence FireBreathCor() {

@@ -6,6 +6,12 @@ namespace {
 
 /// The mystery begins: she wakes in the woods at night, and has to get past bats, hunger and a bear.
 class Sublevel32 final : public SubLevel {
+ public:
+  Sublevel32() {
+    NameScenes(&Sublevel32::Scene1StartSequence, &Sublevel32::Scene2StartSequence, &Sublevel32::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> dark{this, "dark"};
   Ref<Skeleton> bear{this, "bear"};
@@ -28,11 +34,7 @@ class Sublevel32 final : public SubLevel {
   Ref<Node> thunderclap{this, "thunderclap"};
   Ref<Particles> rain{this, "rain"};
 
-  void Previous() override { Replay(&Sublevel32::Scene2StartSequence, &Sublevel32::Scene3StartSequence); }
-
   // Scene 1: the bats
-
-  void Scene1() override { Start(&Sublevel32::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     co_await PlayOnce(character, "Mystery Level/Level 1/2_wakeup");
@@ -69,7 +71,7 @@ class Sublevel32 final : public SubLevel {
   /// Each bat backs away from the heroine, and then does what `next` says.
   void ScatterBats(void (*next)(Node& bat, Vec3 away)) {
     for (const auto& child : bats->Children()) {
-      const Vec3 offset = child->Position() - PositionOf(character->origin);
+      const Vec3 offset = child->Position() - PositionOf(character);
       const Vec3 away = offset == Vec3(0) ? offset : offset / Length(offset);
       tween::Move(*child, away * 2.F, 1s).Relative().OnComplete([next, bat = child.get(), away] { next(*bat, away); });
     }
@@ -160,11 +162,7 @@ class Sublevel32 final : public SubLevel {
     PlayOnce(character, "Mystery Level/Level 1/2_convereted purple");
     co_await 1.5s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   // Scene 3: the bear
@@ -234,11 +232,7 @@ class Sublevel32 final : public SubLevel {
     PlayLooping(bear, "mystery/3_attack");
     co_await 1.5s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 };
 

@@ -6,6 +6,12 @@ namespace {
 
 /// The mystery goes on: Frank the monster guards the path to the tower, and is hard to shake off.
 class Sublevel33 final : public SubLevel {
+ public:
+  Sublevel33() {
+    NameScenes(&Sublevel33::Scene1StartSequence, &Sublevel33::Scene2StartSequence, &Sublevel33::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> hank{this, "hank"};
   Ref<Node> girlScene1WalkPosition{this, "girlScene1WalkPosition"};
@@ -31,10 +37,8 @@ class Sublevel33 final : public SubLevel {
   Vec3 hankScene3Position{};
   Vec3 cameraScene3Position{};
 
-  void Previous() override { Replay(&Sublevel33::Scene2StartSequence, &Sublevel33::Scene3StartSequence); }
-
   /// The heroine's place, this far on.
-  Vec3 Ahead(float x, float y = 0) { return PositionOf(character->origin) + Vec3(x, y, 0); }
+  Vec3 Ahead(float x, float y = 0) { return PositionOf(character) + Vec3(x, y, 0); }
 
   Seconds FrankWalks(float distance, Seconds time) {
     PlayLooping(hank, "Myster Frank  Level/Walk");
@@ -47,14 +51,9 @@ class Sublevel33 final : public SubLevel {
     co_await FrankWalks(-3, 2s);
 
     PlayLooping(hank, "Myster Frank  Level/Attack");
-    MarkWrong();
-    HideBar();
-    co_await 1s;
   }
 
   // Scene 1: he blocks the path
-
-  void Scene1() override { Start(&Sublevel33::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     character->WalkTo(girlScene1WalkPosition, 2s, true);
@@ -123,7 +122,7 @@ class Sublevel33 final : public SubLevel {
 
     co_await FrankAttacks();
 
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence AnimateSoundWaves() { co_await SpreadWaves(*soundWaves); }
@@ -155,7 +154,7 @@ class Sublevel33 final : public SubLevel {
     PopTo(hankImageBubble, 1);
     co_await FrankAttacks();
 
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence OilCor() {
@@ -181,7 +180,7 @@ class Sublevel33 final : public SubLevel {
     co_await character->SneakTo(girlScene3WalkPosition, 0.5s);
 
     PlayLooping(character, MAIN_AFRAID);
-    TurnAround(character->origin);
+    TurnAround(character);
     TurnBack(hank);
     PlayLooping(hank, "Myster Frank  Level/Standing_idle");
     co_await 1s;
@@ -200,8 +199,8 @@ class Sublevel33 final : public SubLevel {
     co_await NextFrame{};
 
     PlaceAt(MainCamera(), cameraScene3Position);
-    TurnAround(character->origin);
-    PlaceAt(character->origin, girlScene3WalkPosition);
+    TurnAround(character);
+    PlaceAt(character, girlScene3WalkPosition);
     PlayLooping(character, MAIN_AFRAID);
     PlaceAt(hank, hankScene3Position);
     PlayLooping(hank, "Myster Frank  Level/Standing_idle");
@@ -220,8 +219,8 @@ class Sublevel33 final : public SubLevel {
 
     co_await SayLiterally(hank, "?", 1s);
 
-    TurnBack(character->origin);
-    Attach(MainCamera(), character->origin);
+    TurnBack(character);
+    Attach(MainCamera(), character);
   }
 
   Sequence PaintCor() {
@@ -238,7 +237,7 @@ class Sublevel33 final : public SubLevel {
     co_await 3.8s;
 
     Detach(MainCamera());
-    PlaceAt(appear, character->origin);
+    PlaceAt(appear, character);
     appear->Play();
     character->SneakTo(Ahead(10), 3s);
     co_await 1s;
@@ -255,11 +254,7 @@ class Sublevel33 final : public SubLevel {
     tween::MoveX(hank, 17, 3s).Relative().Linear();
     co_await 3s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 };
 

@@ -5,6 +5,12 @@ namespace {
 
 /// The mystery ends under the tower: over the lava, through the cage and into the portal home.
 class Sublevel34 final : public SubLevel {
+ public:
+  Sublevel34() {
+    NameScenes(&Sublevel34::Scene1StartSequence, &Sublevel34::Scene2StartSequence, &Sublevel34::Scene3StartSequence);
+  }
+
+ private:
   static constexpr int kBehindHeroine = 9;
   static constexpr int kBeforeHeroine = 11;
 
@@ -37,16 +43,12 @@ class Sublevel34 final : public SubLevel {
   Ref<Node> portalLight{this, "portalLight"};
   Ref<Node> topLayer{this, "topLayer"};
 
-  void Previous() override { Replay(&Sublevel34::Scene2StartSequence, &Sublevel34::Scene3StartSequence); }
-
   void PuffAtHeroine(float height = 0) {
-    PlaceAt(appear, PositionOf(character->origin) + Vec3(0, height, 0));
+    PlaceAt(appear, PositionOf(character) + Vec3(0, height, 0));
     appear->Play();
   }
 
   // Scene 1: the lava
-
-  void Scene1() override { Start(&Sublevel34::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     character->WalkTo(girlScene1WalkPosition, 1.5s, true);
@@ -68,7 +70,7 @@ class Sublevel34 final : public SubLevel {
     PlayOnce(character, "Mystery Level/Level 3/1_jumpover_all");
     co_await 0.3s;
 
-    Glide(character->origin, girlJumpOverPosition, 0.8s);
+    Glide(character, girlJumpOverPosition, 0.8s);
     co_await 0.9s;
 
     PlayLooping(character, "Mystery Level/Level 3/1_idlewithspring");
@@ -97,17 +99,13 @@ class Sublevel34 final : public SubLevel {
     tween::Tint(wood, Color{0, 0, 0, 1}, 5s);
     co_await 2s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   // Scene 2: the cage
 
   Sequence Scene2StartSequence() {
-    PlaceAt(character->origin, girlScene2WalkPosition);
+    PlaceAt(character, girlScene2WalkPosition);
     SetOrder(cageFront, kBehindHeroine);
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     Say(character, "Mystery3_2_MAINGIRL_1", 2s);
@@ -122,7 +120,7 @@ class Sublevel34 final : public SubLevel {
     co_await 1s;
 
     PuffAtHeroine(2);
-    SetScale(character->origin, 1.2F);
+    SetScale(character, 1.2F);
     Wear(character, "Normal");
     PlayLooping(character, "Mystery Level/Level 3/2_strong_idle");
     co_await 1s;
@@ -142,9 +140,9 @@ class Sublevel34 final : public SubLevel {
     co_await 2s;
 
     appear->Play();
-    SetScale(character->origin, 1);
+    SetScale(character, 1);
     SetOrder(cageFront, kBeforeHeroine);
-    Attach(MainCamera(), character->origin);
+    Attach(MainCamera(), character);
     character->ResetSkin();
     co_await character->SneakTo(girlScene3WalkPosition, 3s);
 
@@ -171,11 +169,7 @@ class Sublevel34 final : public SubLevel {
     co_await 0.6s;
 
     PlayLooping(character, MAIN_AFRAID);
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   // Scene 3: the portal
@@ -185,7 +179,7 @@ class Sublevel34 final : public SubLevel {
     co_await NextFrame{};
 
     Hide(topLayer);
-    PlaceAt(character->origin, girlScene3WalkPosition);
+    PlaceAt(character, girlScene3WalkPosition);
     trap->sprite = trapClosed;
     PlayLooping(character, MAIN_CURIOUS_IDLE);
     co_await Say(character, "Mystery3_3_MAINGIRL_1", 1.5s);
@@ -217,7 +211,7 @@ class Sublevel34 final : public SubLevel {
     co_await character->SneakTo(portalWP3, 1s);
 
     PlayLooping(character, MAIN_AFRAID);
-    Attach(character->origin, portalLight);
+    Attach(character, portalLight);
     tween::Scale(portalLight, 0, 0.4s);
     co_await 0.4s;
 

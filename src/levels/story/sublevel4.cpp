@@ -12,6 +12,7 @@ namespace {
 class Sublevel4 final : public SubLevel {
  public:
   Sublevel4() {
+    NameScenes(&Sublevel4::StartSequence, &Sublevel4::Scene2StartSequence, &Sublevel4::Scene3StartSequence);
     ExposeChoice("Blower", &Sublevel4::BlowerCor);
     ExposeChoice("Stick", &Sublevel4::StickCor);
   }
@@ -42,7 +43,6 @@ class Sublevel4 final : public SubLevel {
   Ref<Skeleton> fight{this, "fight"};
   Ref<Node> wifeOrigin{this, "wifeOrigin"};
   Ref<Node> pregnantOrigin{this, "pregnantOrigin"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Node> husOrigin{this, "husOrigin"};
   Ref<Node> fightOrigin{this, "fightOrigin"};
   Ref<Node> wifeEndPosition{this, "wifeEndPosition"};
@@ -78,16 +78,12 @@ class Sublevel4 final : public SubLevel {
     StopHighlights(-1);
   }
 
-  void Previous() override { Replay(&Sublevel4::Scene2StartSequence, &Sublevel4::Scene3StartSequence); }
-
   void CheckOutVIPLevel() override {
     const bool showsPicture = GameManager::Tuning().AB_premium_level != 0;
     Start(showsPicture ? &Sublevel4::VIPStartSequenceForTest : &Sublevel4::VIPStartSequence);
   }
 
   // Scene 1: the blanket
-
-  void Scene1() override { Start(&Sublevel4::StartSequence); }
 
   Sequence StartSequence() {
     PlayLoop(Clips::Kiss);
@@ -222,7 +218,7 @@ class Sublevel4 final : public SubLevel {
     PlayLooping(girl, "idles/run");
     PlayLooping(wife, "run");
     PlayFootsteps();
-    Glide(girlOrigin, girlScene2Position, 2s);
+    Glide(girl, girlScene2Position, 2s);
     co_await Glide(wifeOrigin, wifeScene2Position, 2s);
 
     StopFootsteps();
@@ -349,8 +345,8 @@ class Sublevel4 final : public SubLevel {
     Attach(cam, husOrigin);
     tween::MoveLocalX(cam, 2, 0s);
     Shift(wifeOrigin, {-3, 0});
-    Shift(girlOrigin, {2, 0});
-    TurnAround(girlOrigin);
+    Shift(girl, {2, 0});
+    TurnAround(girl);
     PlayLooping(girl, MAIN_ANGRY_IDLE);
     co_await 0.2s;
 
@@ -426,11 +422,7 @@ class Sublevel4 final : public SubLevel {
     PlayLooping(girl, MAIN_CRYING);
     Hide(fightOrigin, wife, pregnant);
     Show(wife_kicked, pregnant_kicked, wifeOrigin, pregnantOrigin);
-    HideBar();
-    MarkWrong();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   Sequence BaloonsCor() {
@@ -453,11 +445,7 @@ class Sublevel4 final : public SubLevel {
     PlayLooping(girl, MAIN_VICTORY);
     guy->Play("fly", true);
     wife->Play("idle", true);
-    HideBar();
-    MarkRight();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   /// Stops the charge, and swaps the two for a cloud of dust.
@@ -483,7 +471,7 @@ class Sublevel4 final : public SubLevel {
 
   Sequence VIPStartSequence() {
     Shift(cam, {5, 0});
-    TurnBack(girlOrigin);
+    TurnBack(girl);
     Hide(wife, pregnant);
     PlayLooping(girl, MAIN_CURIOUS_IDLE);
     co_await Say(girl, "Babysitting2P_INTRO_MAINGIRL_1", 2s);

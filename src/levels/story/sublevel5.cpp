@@ -8,6 +8,7 @@ namespace {
 class Sublevel5 final : public SubLevel {
  public:
   Sublevel5() {
+    NameScenes(&Sublevel5::StartSequenceScene1);
     ExposeChoice("Skateboard", &Sublevel5::SkateboardCor);
     ExposeChoice("Ball", &Sublevel5::BallCor);
   }
@@ -50,8 +51,6 @@ class Sublevel5 final : public SubLevel {
 
   // Scene 1: the hold-up
 
-  void Scene1() override { Start(&Sublevel5::StartSequenceScene1); }
-
   void WalkUpTo(Place place) {
     character->MoveTo(place, [this] { PlayLooping(character, MAIN_CURIOUS_IDLE); });
   }
@@ -91,10 +90,7 @@ class Sublevel5 final : public SubLevel {
 
     PlayLooping(character, MAIN_AFRAID);
     PlayLooping(thief, "04/knife_idle");
-    MarkWrong(0);
-    co_await 2s;
-
-    Fail();
+    co_await WrongThenFail(2s);
   }
 
   Sequence SkateboardCor() {

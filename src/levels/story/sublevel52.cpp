@@ -5,6 +5,10 @@ namespace {
 
 /// The first date: she only has eyes for her phone, and when she does lean in, there is a candle in the way.
 class Sublevel52 final : public SubLevel {
+ public:
+  Sublevel52() { NameScenes(&Sublevel52::Scene1StartSequence, &Sublevel52::Scene2StartSequence); }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> fat{this, "fat"};
   Ref<Skeleton> blonde{this, "blonde"};
@@ -22,11 +26,7 @@ class Sublevel52 final : public SubLevel {
   Ref<Particles> appear{this, "appear"};
   Ref<Particles> wineLiquid{this, "wineLiquid"};
 
-  void Previous() override { Replay(&Sublevel52::Scene2StartSequence); }
-
   // Scene 1: getting her attention
-
-  void Scene1() override { Start(&Sublevel52::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     Wear(character, "Waitress");
@@ -92,11 +92,7 @@ class Sublevel52 final : public SubLevel {
     co_await 0.25s;
 
     PlayLooping(fat, "Dating_Level/2_talking");
-    MarkRightAndAdvance();
-    HideBar();
-    co_await 2s;
-
-    Start(&Sublevel52::Scene2StartSequence);
+    co_await RightThenNextScene(2s);
   }
 
   // Scene 2: her hair is on fire

@@ -5,6 +5,10 @@ namespace {
 
 /// The second date, by the sea: first her singed hair needs saving, and then dinner needs ordering.
 class Sublevel53 final : public SubLevel {
+ public:
+  Sublevel53() { NameScenes(&Sublevel53::Scene1StartSequence, &Sublevel53::Scene2StartSequence); }
+
+ private:
   Ref<Skeleton> fat{this, "fat"};
   Ref<Skeleton> blonde{this, "blonde"};
   Ref<Node> fatFixHairPosition{this, "fatFixHairPosition"};
@@ -16,8 +20,6 @@ class Sublevel53 final : public SubLevel {
   Field<Art> batsoupSprite{this, "batsoupSprite"};
   Field<Art> spagettiSprite{this, "spagettiSprite"};
   Ref<Particles> appear{this, "appear"};
-
-  void Previous() override { Replay(&Sublevel53::Scene2StartSequence); }
 
   void BothAreHappy() {
     PlayLooping(fat, "Dating_Level/4_sitting_happy");
@@ -32,8 +34,6 @@ class Sublevel53 final : public SubLevel {
   }
 
   // Scene 1: her hair
-
-  void Scene1() override { Start(&Sublevel53::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     co_await 1s;

@@ -5,17 +5,19 @@ namespace {
 
 /// The driving-licence exam: three questions at a desk, and every one must be right.
 class Sublevel56 final : public SubLevel {
+ public:
+  Sublevel56() {
+    NameScenes(&Sublevel56::Scene1StartSequence, &Sublevel56::Scene2StartSequence, &Sublevel56::Scene3StartSequence);
+  }
+
+ private:
   Ref<Character> character{this, "character"};
   Field<Art> redStopSprite{this, "redStopSprite"};
   Field<Art> yellowDangerSprite{this, "yellowDangerSprite"};
   Field<Art> greenLightSprite{this, "greenLightSprite"};
   Field<Art> redLightSprite{this, "redLightSprite"};
 
-  void Previous() override { Replay(&Sublevel56::Scene2StartSequence, &Sublevel56::Scene3StartSequence); }
-
   // Question 1: the stop sign
-
-  void Scene1() override { Start(&Sublevel56::Scene1StartSequence); }
 
   Sequence Scene1StartSequence() {
     co_await SayLiterally(character, "Finally! Time for the Driver License exam!", 2s);

@@ -6,6 +6,10 @@ namespace {
 
 /// Somebody is picking the lock of the house across the road, and he doesn't take a hint the first time.
 class Sublevel6 final : public SubLevel {
+ public:
+  Sublevel6() { NameScenes(&Sublevel6::StartSequenceScene1); }
+
+ private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> thief{this, "thief"};
   Ref<SpeechBubble> thiefSpeechBubble{this, "thiefSpeechBubble"};
@@ -54,8 +58,6 @@ class Sublevel6 final : public SubLevel {
   }
 
   // Scene 1: sunset
-
-  void Scene1() override { Start(&Sublevel6::StartSequenceScene1); }
 
   Sequence StartSequenceScene1() {
     co_await 1s;

@@ -7,6 +7,7 @@ namespace {
 class Sublevel7 final : public SubLevel {
  public:
   Sublevel7() {
+    NameScenes(&Sublevel7::StartSequenceScene1, &Sublevel7::StartSequenceScene2, &Sublevel7::StartSequenceScene3);
     ExposeChoice("Scrubber", &Sublevel7::ScrubberCor);
     ExposeChoice("Flush", &Sublevel7::FlushCor);
     ExposeChoice("Shovel", &Sublevel7::ShovelCor);
@@ -17,7 +18,6 @@ class Sublevel7 final : public SubLevel {
 
  private:
   Ref<Character> character{this, "character"};
-  Ref<Node> characterOrigin{this, "characterOrigin"};
   Ref<Skeleton> plumper{this, "plumper"};
   Ref<Skeleton> hose{this, "hose"};
   Ref<Node> girlEndPosition{this, "girlEndPosition"};
@@ -44,11 +44,7 @@ class Sublevel7 final : public SubLevel {
     Hush(character);
   }
 
-  void Previous() override { Replay(&Sublevel7::StartSequenceScene2, &Sublevel7::StartSequenceScene3); }
-
   // Scene 1: the toilet
-
-  void Scene1() override { Start(&Sublevel7::StartSequenceScene1); }
 
   Sequence StartSequenceScene1() {
     co_await 0.3s;
@@ -77,10 +73,7 @@ class Sublevel7 final : public SubLevel {
     tween::Fade(dirtOnGroundBigSplash, 1, 0.5s);
     Show(bigSplashAnimation, screenSplashAnimation);
     PlayLooping(character, "lv2/upset2");
-    MarkWrong();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   Sequence FlushCor() {
@@ -97,9 +90,9 @@ class Sublevel7 final : public SubLevel {
     PlayLooping(character, MAIN_VICTORY);
     co_await 1.2s;
 
-    TurnAround(characterOrigin);
-    Attach(MainCamera(), characterOrigin);
-    Glide(characterOrigin, girlEndPosition, 1s);
+    TurnAround(character);
+    Attach(MainCamera(), character);
+    Glide(character, girlEndPosition, 1s);
     PlayLooping(character, MAIN_WALK);
     co_await 1s;
 
@@ -113,7 +106,7 @@ class Sublevel7 final : public SubLevel {
     Hide(showerExplosionAnimation, dirtOnGroundBigShowerSplash);
     tween::Fade(dirtOnGroundBigShowerSplash, 0, 0s);
     Detach(MainCamera());
-    TurnBack(characterOrigin);
+    TurnBack(character);
     PlayLoop(Clips::FemaleAfraidLoop);
     PlayLooping(character, MAIN_AFRAID);
     Show(showerSplashAnimation, dirtOnGroundSmallShowerSplash);
@@ -134,10 +127,7 @@ class Sublevel7 final : public SubLevel {
     tween::Fade(dirtOnGroundBigShowerSplash, 1, 1s);
     co_await 1s;
 
-    MarkWrong();
-    co_await 0.4s;
-
-    ShowContinue();
+    co_await WrongThenContinue(0.4s);
   }
 
   Sequence PhoneCor() {

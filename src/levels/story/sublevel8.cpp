@@ -7,6 +7,7 @@ namespace {
 class Sublevel8 final : public SubLevel {
  public:
   Sublevel8() {
+    NameScenes(&Sublevel8::StartSequenceScene1, &Sublevel8::StartSequenceScene2, &Sublevel8::StartSequenceScene3);
     ExposeChoice("Ladder", &Sublevel8::LadderCor);
     ExposeChoice("Honk", &Sublevel8::HonkCor);
     ExposeChoice("TrashCan", &Sublevel8::TrashCanCor);
@@ -56,11 +57,7 @@ class Sublevel8 final : public SubLevel {
     SubLevel::OnFirstFrame();
   }
 
-  void Previous() override { Replay(&Sublevel8::StartSequenceScene2, &Sublevel8::StartSequenceScene3); }
-
   // Scene 1: the kid on the sill
-
-  void Scene1() override { Start(&Sublevel8::StartSequenceScene1); }
 
   Sequence StartSequenceScene1() {
     PlayLoop(Clips::FemaleAfraidLoop);
@@ -155,10 +152,7 @@ class Sublevel8 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     co_await (AnimationOf(drunk) * 2 / 3);
 
-    MarkWrong();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   // Scene 3: the old man and the crack

@@ -7,6 +7,7 @@ namespace {
 class Sublevel9 final : public SubLevel {
  public:
   Sublevel9() {
+    NameScenes(&Sublevel9::WalkToTheCrack, &Sublevel9::StartSequenceScene2, &Sublevel9::StartSequenceScene3);
     ExposeChoice("WoodenLog", &Sublevel9::WoodenLogCor);
     ExposeChoice("Bucket", &Sublevel9::BucketCor);
     ExposeChoice("GarbageBin", &Sublevel9::GarbageBinCor);
@@ -59,8 +60,6 @@ class Sublevel9 final : public SubLevel {
   Ref<Particles> magicParticlesOnItem{this, "magicParticlesOnItem"};
   Ref<Particles> magicParticlesOnBook{this, "magicParticlesOnBook"};
 
-  void Previous() override { Replay(&Sublevel9::StartSequenceScene2, &Sublevel9::StartSequenceScene3); }
-
   static void PopUp(NodeArg prop, float scale) {
     SetScale(prop, 0);
     PopTo(prop, scale);
@@ -68,7 +67,7 @@ class Sublevel9 final : public SubLevel {
 
   // Scene 1: the crack
 
-  void Scene1() override { character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1)); }
+  void WalkToTheCrack() { character->MoveTo(girlScene1WalkPosition, Call(&Sublevel9::StartSequenceScene1)); }
 
   Sequence StartSequenceScene1() {
     PlayLooping(character, MAIN_CURIOUS_IDLE);
@@ -222,10 +221,7 @@ class Sublevel9 final : public SubLevel {
     Say(character, "Street_3_MAINGIRL_2", 3s);
     co_await 2s;
 
-    MarkWrong();
-    co_await 0.5s;
-
-    ShowContinue();
+    co_await WrongThenContinue(0.5s);
   }
 
   Sequence VacuumCleanerCor() {
@@ -254,10 +250,7 @@ class Sublevel9 final : public SubLevel {
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 3s;
 
-    MarkRight();
-    co_await 0.5s;
-
-    Success();
+    co_await RightThenSuccess(0.5s);
   }
 };
 

@@ -74,6 +74,7 @@ void Skeleton::Play(std::string_view name, bool loop) {
   Pose before = hasMoved_ && node->IsActive() ? CurrentPose() : Pose{};
   const bool hasTravelled = !before.empty() && animation_ != nullptr && animation_->travels;
   travelled_ = hasTravelled ? std::optional(RootOf(before)) : std::nullopt;
+  previous_ = animation_;
   animation_ = name.empty() ? nullptr : &known->second;
   loop_ = loop;
   time_ = blendTime_ = 0;
@@ -87,6 +88,10 @@ void Skeleton::Play(std::string_view name, bool loop) {
 
 std::string_view Skeleton::AnimationName() const {
   return animation_ != nullptr ? animation_->name : std::string_view();
+}
+
+std::string_view Skeleton::PreviousAnimationName() const {
+  return previous_ != nullptr ? previous_->name : std::string_view();
 }
 
 Seconds Skeleton::Duration() const { return Seconds(animation_ != nullptr ? animation_->length : 0); }

@@ -28,6 +28,8 @@ class Skeleton final : public Renderer {
   void Play(std::string_view name, bool loop);
   /// Empty when nothing plays.
   std::string_view AnimationName() const;
+  /// The one that played before the current one began; empty when there was none.
+  std::string_view PreviousAnimationName() const;
   /// The whole length of the current animation, however far it has played and whatever the time scale.
   Seconds Duration() const;
 
@@ -85,6 +87,7 @@ class Skeleton final : public Renderer {
   /// By bone, the sorting order that it has been given, and by slot, the one that it draws at.
   std::vector<std::optional<int>> boneOrders_, slotOrders_;
   const Animation* animation_ = nullptr;
+  const Animation* previous_ = nullptr;
   float time_ = 0;
   bool isOpening_ = true;
   /// Where the node stood when the last animation that travels began.

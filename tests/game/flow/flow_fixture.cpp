@@ -10,8 +10,10 @@ namespace penny {
 namespace {
 
 class FlowLevel final : public SubLevel {
-  void Scene1() override { Start(&FlowLevel::Ask); }
-  void Previous() override { Replay(&FlowLevel::Ask); }
+ public:
+  FlowLevel() { NameScenes(&FlowLevel::Ask, &FlowLevel::Ask); }
+
+ private:
   void CheckOutVIPLevel() override { OfferPremiumStory(0); }
 
   Sequence Ask() {

@@ -17,6 +17,8 @@ class VideoLevel final : public SubLevel {
   /// What the reward has set off, in order.
   std::vector<std::string> calls;
 
+  VideoLevel() { NameScenes(&VideoLevel::OfferTheVideo); }
+
   void VideoRewardChoice() override { calls.emplace_back("VideoRewardChoice"); }
   void Previous() override { calls.emplace_back("Previous"); }
   using SubLevel::MarkRight;
@@ -24,7 +26,7 @@ class VideoLevel final : public SubLevel {
  private:
   Field<Art> picture_{this, "picture"};
 
-  void Scene1() override { Offer({ForVideo(picture_, &VideoLevel::Outcome)}); }
+  void OfferTheVideo() { Offer({ForVideo(picture_, &VideoLevel::Outcome)}); }
   void Outcome() { calls.emplace_back("callback"); }
 };
 
