@@ -64,16 +64,28 @@ class Newcomer {
   static constexpr int kRandomStoryLevel = 15;
 };
 
-TEST(Series, ANewcomerPlaysFromTheFirstLaunchThroughLevel16) {
+TEST(Series, ANewcomerPlaysFromTheFirstLaunchThroughLevel20) {
   // Each level's class, and what comes between its win and the next level.
-  const std::vector<std::pair<int, std::string>> levels = {{2, " rate"},           {3, ""},
-                                                           {7, " item skin"},      {5, ""},
-                                                           {6, " exclusive item"}, {4, " skin story2"},
-                                                           {8, " item"},           {9, ""},
-                                                           {11, " item skin"},     {12, " chapter lobby"},
-                                                           {10, " item story1"},   {13, " exclusive skin"},
-                                                           {14, " item"},          {15, " story"},
-                                                           {16, " item skin"},     {17, " story1"}};
+  const std::vector<std::pair<int, std::string>> levels = {{2, " rate"},
+                                                           {3, ""},
+                                                           {7, " item skin"},
+                                                           {5, ""},
+                                                           {6, " exclusive item"},
+                                                           {4, " skin story2"},
+                                                           {8, " item"},
+                                                           {9, ""},
+                                                           {11, " item skin"},
+                                                           {12, " chapter lobby"},
+                                                           {10, " item story1"},
+                                                           {13, " exclusive skin"},
+                                                           {14, " item"},
+                                                           {15, " story"},
+                                                           {16, " item skin"},
+                                                           {17, " story1"},
+                                                           {18, " item"},
+                                                           {56, " skin"},
+                                                           {19, " exclusive item story1"},
+                                                           {25, " chapter"}};
   const auto sceneOf = [&](size_t index) { return "Sublevel" + std::to_string(levels[index].first); };
 
   Newcomer player;
@@ -91,10 +103,10 @@ TEST(Series, ANewcomerPlaysFromTheFirstLaunchThroughLevel16) {
 
   player.game.Restart();
   player.game.LaunchInto("Lobby");
-  EXPECT_EQ(GameManager::Coins(), 16 * 50);
-  EXPECT_EQ(GameManager::MaxUnlockedLevel(), 17);
-  EXPECT_EQ(GameManager::NextSkinProgress(), 34);
-  EXPECT_EQ(GameManager::LastDisplayedSkinID(), 5);
+  EXPECT_EQ(GameManager::Coins(), 20 * 50);
+  EXPECT_EQ(GameManager::MaxUnlockedLevel(), 21);
+  EXPECT_EQ(GameManager::NextSkinProgress(), 68);
+  EXPECT_EQ(GameManager::LastDisplayedSkinID(), 6);
   EXPECT_EQ(Prefs::GetString("skin_current"), "Normal");
   EXPECT_GT(Prefs::GetInt("_inter_watched"), 0);
   EXPECT_THAT(player.game.Errors(), testing::IsEmpty());
