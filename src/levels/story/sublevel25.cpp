@@ -151,6 +151,9 @@ class Sublevel25 final : public SubLevel {
     Spin(tires, -180, 0.5s);
     PlayLooping(character, "car/drive");
     PlaceAt(MainCamera(), PositionOf(car) - cameraDistanceToCar);
+    // A continue can come while the road hog is still racing off from the last try.
+    tween::Kill(otherCar);
+    tween::Kill(copCar);
     Hide(copCar);
     PlayLooping(copCar, "parked");
     Attach(copCar, car);
@@ -205,6 +208,8 @@ class Sublevel25 final : public SubLevel {
     co_await 0.4s;
 
     Stop(&Sublevel25::CarLightBlink);
+    Hide(otherCarLight, otherCarHonk);
+    PlayLooping(copCar, "chase");
     Detach(otherCar);
     tween::MoveX(otherCar, 70, 1.5s).Relative().Linear().OnComplete([wheels = *otherCartires] { StopWheels(wheels); });
     co_await 2.5s;
