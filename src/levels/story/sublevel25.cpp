@@ -151,9 +151,6 @@ class Sublevel25 final : public SubLevel {
     Spin(tires, -180, 0.5s);
     PlayLooping(character, "car/drive");
     PlaceAt(MainCamera(), PositionOf(car) - cameraDistanceToCar);
-    // A continue can come while the road hog is still racing off from the last try.
-    tween::Kill(otherCar);
-    tween::Kill(copCar);
     Hide(copCar);
     PlayLooping(copCar, "parked");
     Attach(copCar, car);
