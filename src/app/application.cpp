@@ -50,8 +50,13 @@ class Application final : public Trackable {
       presenter_.Draw();
       window_.Show();
     });
-    Service<Scenes>().activeSceneChanged.Subscribe(this,
-                                                   [] { Log::Info("entered {}", Service<Scenes>().ActiveName()); });
+    Service<Scenes>().activeSceneChanged.Subscribe(this, [] {
+      Log::Info("entered {}", Service<Scenes>().ActiveName());
+#ifdef M_ARENA_MAX
+      // The scene that has gone leaves free blocks strewn through the heap, which glibc would keep.
+      malloc_trim(0);
+#endif
+    });
     if (const std::string file = folder.PathOf("settings.yaml"); fs::exists(file)) {
       Service<Settings>().Override(Data::ParseFile(file));
     }
