@@ -67,6 +67,11 @@ Seconds PopAway(NodeArg object) {
   return kTime;
 }
 
+void Spin(NodeArg wheel, float degrees, Seconds every) {
+  tween::Kill(wheel);
+  tween::RotateLocal(wheel, {0, 0, degrees}, every).Relative().Linear().Forever(Loop::Incremental);
+}
+
 Camera& MainCamera() { return Camera::Main(); }
 
 Skeleton& SkeletonOf(NodeArg actor) {

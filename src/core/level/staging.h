@@ -53,6 +53,8 @@ Seconds Glide(NodeArg object, Place to, Seconds time);
 /// Grows with an overshoot, from the scale that it has.
 Seconds PopTo(NodeArg object, float scale, Seconds time = 0.3s);
 Seconds PopAway(NodeArg object);
+/// Turns it about z by `degrees` every `every`, for ever, in place of whatever tweens it had: a wheel that rolls.
+void Spin(NodeArg wheel, float degrees, Seconds every = 0.5s);
 
 Camera& MainCamera();
 

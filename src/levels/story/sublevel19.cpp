@@ -52,15 +52,10 @@ class Sublevel19 final : public SubLevel {
   Ref<Node> rain{this, "rain"};
   Vec3 cameraStartPosition{};
 
-  /// Half a turn backwards every half second, for as long as it rolls.
-  static void Spin(NodeArg wheel) {
-    tween::Rotate(wheel, {0, 0, -180}, 0.5s).Relative().Linear().Forever(Loop::Incremental);
-  }
-
   // Scene 1: the flat tyre
 
   Sequence Scene1StartSequence() {
-    for (const auto& wheel : tires) Spin(wheel);
+    for (const auto& wheel : tires) Spin(wheel, -180);
     tween::Move(girlCar, carFlatPosition, 2s).Linear();
     co_await 1.9s;
 
@@ -136,7 +131,7 @@ class Sublevel19 final : public SubLevel {
     tween::Kill(animatedTire);
     PlaceAt(animatedTire, frontTireRenderer);
     PlayClip(Clips::CartoonBoing);
-    Spin(animatedTire);
+    Spin(animatedTire, -180);
     tween::Jump(animatedTire, tireChaseStartPosition, 1, 4, 2s).OnComplete([tire = Handle(&*animatedTire)] {
       if (tire) tween::Kill(*tire);
     });
@@ -153,7 +148,7 @@ class Sublevel19 final : public SubLevel {
     PlayLooping(character, animation);
     Glide(character, PositionOf(tree) + Vec3(-2.2F, 1.5F, 0), toTheTree);
     tween::MoveX(MainCamera(), PositionOf(tree).x, 6s);
-    Spin(animatedTire);
+    Spin(animatedTire, -180);
     Glide(animatedTire, tireMovePosition, tireRoll);
   }
 

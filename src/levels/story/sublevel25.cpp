@@ -38,12 +38,6 @@ class Sublevel25 final : public SubLevel {
   /// The road and the car as the second scene finds them, for each time it starts.
   Road::Snapshot roadAtScene2;
 
-  static void Spin(const std::vector<Handle<Node>>& wheels, float degrees, Seconds time) {
-    for (const Handle<Node>& wheel : wheels) {
-      tween::Kill(wheel);
-      tween::RotateLocal(wheel, {0, 0, degrees}, time).Relative().Linear().Forever(Loop::Incremental);
-    }
-  }
   static void StopWheels(const std::vector<Handle<Node>>& wheels) {
     for (const Handle<Node>& wheel : wheels) tween::Kill(wheel);
   }
@@ -108,7 +102,7 @@ class Sublevel25 final : public SubLevel {
   Sequence RampCor() {
     Hush(character);
     Show(ramp);
-    Spin(tires, -180, 0.5s);
+    for (const auto& wheel : tires) Spin(wheel, -180);
     tween::MoveX(MainCamera(), 10, 1s).Relative().Linear();
     tween::Path(car, {PositionOf(car), PositionOf(rampWP1), PositionOf(rampWP2), PositionOf(rampWP3)}, 1s).Linear();
     co_await 0.2s;
@@ -125,7 +119,7 @@ class Sublevel25 final : public SubLevel {
     Start(&Sublevel25::CarLoop);
     co_await 1s;
 
-    Spin(otherCartires, 180, 0.3s);
+    for (const auto& wheel : otherCartires) Spin(wheel, 180, 0.3s);
     Show(otherCar);
     tween::MoveLocalX(otherCar, 7.5F, 1s).Relative();
     co_await 1s;
@@ -148,7 +142,7 @@ class Sublevel25 final : public SubLevel {
     Start(&Sublevel25::CarLoop);
     tween::Kill(bgLoop);
     bgLoop->speed = 25;
-    Spin(tires, -180, 0.5s);
+    for (const auto& wheel : tires) Spin(wheel, -180);
     PlayLooping(character, "car/drive");
     PlaceAt(MainCamera(), PositionOf(car) - cameraDistanceToCar);
     Hide(copCar);
