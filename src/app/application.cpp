@@ -10,6 +10,7 @@
 #include "core/boot.h"
 #include "platform/base/file_log.h"
 #include "platform/desktop/event_pump.h"
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/openal_output.h"
 #include "platform/desktop/sdl_device.h"
 #include "platform/desktop/window.h"
@@ -114,6 +115,7 @@ int Play(const LaunchOptions& options) {
     return EXIT_SUCCESS;
   } catch (const std::exception& fault) {
     log.Write(LogLevel::Error, fault.what());
+    ShowFatalError(fault.what());
     return EXIT_FAILURE;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "platform/base/log.h"
+#include "platform/desktop/message_box.h"
 
 int main(int argc, char** argv) try {
   penny::LaunchOptions options;
@@ -13,5 +14,6 @@ int main(int argc, char** argv) try {
   return penny::Play(options);
 } catch (const std::exception& fault) {
   penny::Log::Error("{}", fault.what());
+  penny::ShowFatalError(fault.what());
   return EXIT_FAILURE;
 }

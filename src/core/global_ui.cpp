@@ -54,7 +54,8 @@ void GlobalUI::HideLoadingScreen() {
 
 Tween& GlobalUI::FadeCover(float alpha) {
   tween::Kill(loadingScreen);
-  return tween::Fade(loadingScreen, alpha, Consts::LOADING_ANIM_TIME);
+  // On the wall clock, since a screen that opens during the fade may all but stop the game's.
+  return tween::Fade(loadingScreen, alpha, Consts::LOADING_ANIM_TIME).InRealTime();
 }
 
 void GlobalUI::ShowSkip(Callback callBack) {

@@ -54,12 +54,28 @@ click() {
   xdotool mousemove --window "$window" $((WIDTH / 2 + $1 * height / 1920)) $((HEIGHT / 2 - $2 * height / 1920)) click 1
 }
 
-# refuses PATTERN COMMAND...: the command ends with status 1, and says only that.
-refuses() {
-  local status=0
-  timeout 120 "${@:2}" &>"$scratch/output" || status=$?
+# refuses PATTERN COMMAND...: the command ends with status 1, and says only that: in one line, and in a box on the
+# display, which is closed here as a player closes it.
+refuses() { refusal "$1" box "${@:2}"; }
+# The same for a command that has no display to show the box on.
+refuses_unseen() { refusal "$1" '' "${@:2}"; }
+
+refusal() {
+  local status=0 box shown=
+  timeout 120 "${@:3}" &>"$scratch/output" &
+  local refusing=$!
+  while kill -0 "$refusing" 2>/dev/null; do
+    box=$(xwininfo -name 'Penny in a Pickle has stopped' 2>/dev/null | awk '/Window id:/ {print $4}') || true
+    if [[ -n $box ]]; then
+      shown=box
+      xdotool windowfocus "$box" key Return 2>/dev/null || true
+    fi
+    sleep 0.1
+  done
+  wait "$refusing" || status=$?
   ((status == 1)) || fail "status $status instead of '$1'"
   grep -q "$1" "$scratch/output" && (($(wc -l <"$scratch/output") == 1)) || fail "expected the one line '$1'"
+  [[ $shown == "$2" ]] || fail "'$1' was ${shown:-not} shown in a box"
 }
 
 Xvfb -displayfd 3 -screen 0 1280x1080x24 -noreset 3>"$scratch/display" &>/dev/null &

@@ -4,11 +4,13 @@
 #include "harness/harness.h"
 #include "platform/scene/registry.h"
 #include "support/temp_folder.h"
+#include "support/test_engine.h"
 
 namespace penny {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Pair;
 
 /// Scenes that say when they start. One starts as a sequence, one as a plain method.
@@ -101,6 +103,14 @@ TEST(LevelScenes, TheFirstFrameStartsSceneOneAndAPaidContinueTheSceneThatWasLost
     }
     EXPECT_THAT(Scripted::log, ElementsAre("scene 1", test.replayed));
     EXPECT_FALSE(Harness::IsShown("bar" + std::to_string(test.lost + 1) + "/mark"));
+  }
+}
+
+TEST(LevelScenes, ALevelHasOneToThreeScenes) {
+  for (const std::string count : {"0", "4"}) {
+    TestEngine engine;
+    EXPECT_THAT(ContentErrorOf([&] { engine.Load("level: {ThreeScenes: {subLevelCount: " + count + "}}"); }),
+                HasSubstr("test.yaml:1: 'subLevelCount' must be from 1 to 3, not " + count));
   }
 }
 

@@ -52,29 +52,49 @@ TEST(Strings, ChoosesTheDevicesColumnAndFallsBack) {
   }
 }
 
-TEST(Strings, ABrokenResourceKeepsTheRowsBeforeTheFault) {
+TEST(Strings, AResourceWithoutItsHeaderOrLanguageHasNoRows) {
   const struct {
-    std::string resource, first, error;
+    std::string resource, error;
   } cases[] = {
-      {"id\tEnglish\r\nA\tone\r\nshort\r\nZ\tlast", "one", "requested keyword: \"Z\""},
-      {"key\tEnglish\r\nA\tone\r\nZ\tlast", kMiss, "does not contain the \"id\" header"},
-      {"id\tEnglisch\r\nA\tone\r\nZ\tlast", kMiss, "Valid language names include:\nAfrikaans\nArabic\n"},
-      {"", kMiss, "must have at least 2 rows"},
+      {"key\tEnglish\r\nA\tone",
+       "Strings.txt:1: Localization error: Your Resources/Strings.txt file does not contain "
+       "the \"id\" header"},
+      {"id\tEnglisch\r\nA\tone", "Valid language names include:\nAfrikaans\nArabic\n"},
+      {"", "Strings.txt:1: Localization error: Your translation file (Assets/Resources/Strings.txt) must have"},
   };
-  for (const auto& [resource, first, error] : cases) {
+  for (const auto& [resource, error] : cases) {
     SCOPED_TRACE(resource);
     const StringsOn run(Language::English, resource);
-    EXPECT_EQ(Strings::Get("A"), first);
-    EXPECT_EQ(Strings::Get("Z"), kMiss);
+    EXPECT_EQ(Strings::Get("A"), kMiss);
     EXPECT_THAT(run.engine.log.lines, Contains(HasSubstr(error)));
   }
 }
 
-TEST(Strings, ARepeatedIdKeepsItsFirstRowAndTheRowsAfterIt) {
-  const StringsOn run(Language::English, "id\tEnglish\r\nA\tone\r\nB\tbee\r\nA\ttwo\r\nZ\tlast\r\n");
-  EXPECT_EQ(Strings::Get("A"), "one");
-  EXPECT_EQ(Strings::Get("Z"), "last");
-  EXPECT_THAT(run.engine.log.lines, ElementsAre(HasSubstr("duplicate element: A on line 4, first on line 2.")));
+TEST(Strings, AnyLineEndOrAMarkOfByteOrderWillDoAndAFaultyRowCostsOnlyItselfAndSaysWhere) {
+  const struct {
+    std::string resource, error;
+  } cases[] = {
+      {"id\tEnglish\nA\tone\nZ\tlast\n", ""},
+      {"\xEF\xBB\xBFid\tEnglish\r\nA\tone\r\nZ\tlast", ""},
+      {"id\tEnglish\rA\tone\r\nZ\tlast", ""},
+      {"id\tEnglish\r\nA\tone\r\n\r\nZ\tlast\r\n\r\n", ""},
+      {"id\tEnglish\r\nA\tone\r\nno tab\r\nZ\tlast", "Strings.txt:3: Localization error: a row needs an id"},
+      {"id\tEnglish\nA\tone\n\tno id\nZ\tlast", "Strings.txt:3: Localization error: a row needs an id"},
+      {"id\tEnglish\r\nA\tone\r\nB\tbee\r\nA\ttwo\r\nZ\tlast\r\n",
+       "Strings.txt:4: Localization error: Your Resources/Strings.txt file has a duplicate element: A, first on line "
+       "2."},
+  };
+  for (const auto& [resource, error] : cases) {
+    SCOPED_TRACE(resource);
+    const StringsOn run(Language::English, resource);
+    EXPECT_EQ(Strings::Get("A"), "one");
+    EXPECT_EQ(Strings::Get("Z"), "last");
+    if (error.empty()) {
+      EXPECT_THAT(run.engine.log.lines, IsEmpty());
+    } else {
+      EXPECT_THAT(run.engine.log.lines, ElementsAre(HasSubstr("/Resources/" + error)));
+    }
+  }
 }
 
 TEST(LocalizeText, FillsItsLabelOrSaysWhyNot) {

@@ -1,4 +1,5 @@
 #include "platform/scene/builder.h"
+#include "platform/scene/scenes.h"
 #include "probe.h"
 
 namespace penny {
@@ -94,12 +95,24 @@ TEST_F(SceneFileTest, BadContentNamesItsPlaceAndLeavesTheLoadedSceneAlone) {
       {"a: {use: test_actor, with: {lime: x}}", "test.yaml:2: unknown parameter 'lime'; did you mean 'line'?"},
       {"a: {with: {line: x}}", "test.yaml:2: 'with' needs a 'use'"},
       {"a: {use: test_egg}", "test_hen.yaml:3: 'test_egg' includes itself"},
+      {"a: {Particles: {sprites: [], burst: 1000000000}}",
+       "test.yaml:2: 'burst' must be from 0 to 500, not 1000000000"},
+      {"a: {Particles: {sprites: [], life: [0.5, 1e30]}}", "test.yaml:2: 'life' must be from 0 to 30, not 1e30"},
   };
   const std::string firstLine = "cabinet: {children: {left: {children: {door: {}}}, right: {children: {door: {}}}}}\n";
   for (const auto& entry : cases) {
     EXPECT_THAT(ContentErrorOf([&] { engine.Load(firstLine + entry.first); }), HasSubstr(entry.second));
   }
   EXPECT_TRUE(engine.Find("survivor").IsActive());
+}
+
+TEST(SceneFile, OneWithNothingInItIsAFaultRatherThanABlankScreen) {
+  TestEngine engine({{"scenes/Blank.yaml", "# to come\n"}});
+  EXPECT_THAT(ContentErrorOf([&] {
+                Service<Scenes>().Load("Blank");
+                engine.Step();
+              }),
+              HasSubstr("Blank.yaml:1: a scene needs at least one node"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/settings/settings.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/test_engine.h"
@@ -8,6 +9,7 @@ namespace penny {
 namespace {
 
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::Not;
 
 struct SettingsTest : testing::Test {
@@ -49,6 +51,16 @@ TEST_F(SettingsTest, FaultsNameTheFileTheLineAndTheKey) {
                 settings.OneOf<int>("ads.video.outcome", {{"reward", 1}});
               }),
               HasSubstr("(settings):1: setting 'ads.video.outcome': unknown value 'rewrad'"));
+}
+
+TEST_F(SettingsTest, AFileOfAliasesThatStandsForBillionsOfValuesFailsEarlyWithItsLine) {
+  std::string yaml = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+  for (const char name : std::string_view("bcdefghi")) {
+    yaml += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", name,
+                        static_cast<char>(name - 1));
+  }
+  EXPECT_THAT(ContentErrorOf([&] { settings.Override(yaml); }),
+              MatchesRegex(R"(\(settings\):[0-9]+: the file stands for more than 200000 values)"));
 }
 
 TEST_F(SettingsTest, AMistypedSecretStaysOutOfTheMessage) {

@@ -210,6 +210,11 @@ TEST(Skeleton, BadRigsFailAtLoadWithTheirLine) {
       {"extends: crane\nanimations:\n  a: b\n  b: a", "is built on itself"},
       {"extends: crane\nanimations:\n  a: {keys: {2: {}, 1: {}}}", "bad.yaml:3: keys must rise"},
       {"extends: crane\nlimbs: [{end: base, target: goal}]", "bad.yaml:2: a limb needs two bones"},
+      {"extends: crane\nanimations:\n  a: {length: 0}", "bad.yaml:3: 'length' must be from 0.01 to 600, not 0"},
+      {"extends: crane\nanimations:\n  a: {keys: {1e30: {}}}", "bad.yaml:3: a key's time must be from 0 to 600"},
+      {"extends: crane\nanimations:\n  a: {like: slide, repeat: 0}", "bad.yaml:3: 'repeat' must be from 1 to 1000"},
+      {"extends: crane\nbuild:\n  boom: {scale: 1e38}", "bad.yaml:3: 'scale' must be from -50 to 50, not 1e38"},
+      {"extends: crane\nanimations:\n  a: {sway: {tip: {alpha: 2}}}", "bad.yaml:3: 'alpha' must be from 0 to 1"},
   };
   for (const auto& [rig, message] : cases) {
     Files files = kCrane;

@@ -15,7 +15,7 @@ class SubLevel : public Component, protected AnimationNames {
  public:
   static inline Event<bool> sublevelCompleted;
 
-  Field<int> subLevelCount{this, "subLevelCount", 1};
+  Field<int> subLevelCount{this, "subLevelCount", 1, {1, 3}};
   /// The tappable objects of each scene.
   Field<std::vector<SelectableList>> subLevelChoices{this, "subLevelChoices", {}};
   /// The group of tappable objects in use.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kResourceFile = "Resources/Strings.txt";
 constexpr int kDefaultColumn = 1;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kReadmeHint = "Please consult the Readme in Packages/Localization for setup details.";
 
 #ifdef NDEBUG
@@ -31,8 +32,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-/// Rows are cut at carriage returns, so the line feed of a CR LF opens the next row.
-std::string FormatKey(std::string rawKey) { return rawKey.erase(0, rawKey.find_first_not_of('\n')); }
+/// The file's lines, whether they end in CR LF, LF or CR.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
 
 Language UnifyChineseLanguageDesignations(Language language) {
   return language == Language::Chinese ? Language::ChineseSimplified : language;
@@ -97,32 +106,39 @@ void Strings::ParseStringsFile() {
         kReadmeHint);
     return;
   }
-  const std::string resource = ReadFile(*path);
+  std::string resource = ReadFile(*path);
+  // Some editors begin a file with a byte order mark, which would hide the "id" of the header.
+  if (resource.starts_with(kByteOrderMark)) resource.erase(0, kByteOrderMark.size());
   if (resource.empty()) {
     Log::Error(
-        "Localization error: Your translation file (Assets/Resources/Strings.txt) must have at least 2 rows, including "
-        "the header row and at least one row of translations. {}",
-        kReadmeHint);
+        "{}:1: Localization error: Your translation file (Assets/Resources/Strings.txt) must have at least 2 rows, "
+        "including the header row and at least one row of translations. {}",
+        *path, kReadmeHint);
     return;
   }
 
-  const std::vector<std::string> rows = Split(resource, '\r');
+  const std::vector<std::string> rows = SplitLines(resource);
   const Language language = kIsDebugBuild && overrideDeviceLanguage ? *languageOverride : Device::SystemLanguage();
-  SetIndicies(Split(rows.front(), '\t'), UnifyChineseLanguageDesignations(language), false);
+  SetIndicies(Split(rows.front(), '\t'), UnifyChineseLanguageDesignations(language), false, *path);
   if (idIdx_ < 0 || translationIdx_ < 0) return;
 
-  // A repeated id keeps its first row and costs nothing else: two people who reword one row must not lose the rest.
+  // A faulty row costs only itself, and a repeated id keeps its first row: two people who reword one row must not lose
+  // the rest. Each is logged with its line, which the tools and tests take for a fault.
   std::unordered_map<std::string, size_t> lineOfKey;
   for (size_t row = 1; row < rows.size(); ++row) {
+    if (rows[row].empty()) continue;
     const std::vector<std::string> columns = Split(rows[row], '\t');
-    if (std::ssize(columns) <= std::max({idIdx_, translationIdx_, kDefaultColumn})) return;
-    const std::string key = FormatKey(columns[idIdx_]);
     const size_t line = row + 1;
+    if (std::ssize(columns) <= std::max({idIdx_, translationIdx_, kDefaultColumn}) || columns[idIdx_].empty()) {
+      Log::Error("{}:{}: Localization error: a row needs an id and its texts, separated by tabs", *path, line);
+      continue;
+    }
+    const std::string& key = columns[idIdx_];
     if (const auto [first, isNew] = lineOfKey.try_emplace(key, line); !isNew) {
       Log::Error(
-          "Localization error: Your Resources/Strings.txt file has a duplicate element: {} on line {}, first on line "
-          "{}.  Each id must be unique; the first is used.",
-          key, line, first->second);
+          "{}:{}: Localization error: Your Resources/Strings.txt file has a duplicate element: {}, first on line {}.  "
+          "Each id must be unique; the first is used.",
+          *path, line, key, first->second);
       continue;
     }
     defaultLanguage_.emplace(key, columns[kDefaultColumn]);
@@ -130,31 +146,33 @@ void Strings::ParseStringsFile() {
   }
 }
 
-void Strings::SetIndicies(const std::vector<std::string>& header, Language language, bool fallback) {
+void Strings::SetIndicies(const std::vector<std::string>& header, Language language, bool fallback,
+                          const std::string& file) {
   for (int column = 0; column < std::ssize(header); ++column) {
     if (header[column] == "id") idIdx_ = column;
     if (header[column] == NameOf(language)) translationIdx_ = column;
   }
   if (idIdx_ < 0) {
     Log::Error(
-        "Localization error: Your Resources/Strings.txt file does not contain the \"id\" header in the first row");
+        "{}:1: Localization error: Your Resources/Strings.txt file does not contain the \"id\" header in the first row",
+        file);
   }
   if (translationIdx_ >= 0) return;
 
   if (!fallback) {
     Log::Error(
-        "Localization error: Current language: \"{}\" not found on your Resources/Strings.txt file, defaulting to "
-        "English.",
-        NameOf(language));
-    SetIndicies(header, Language::English, true);
+        "{}:1: Localization error: Current language: \"{}\" not found on your Resources/Strings.txt file, defaulting "
+        "to English.",
+        file, NameOf(language));
+    SetIndicies(header, Language::English, true, file);
     return;
   }
   std::string validNames;
   for (const std::string& name : LanguageNames()) validNames += name + "\n";
   Log::Error(
-      "Localization error: Your Resources/Strings.txt file may have a typo in the language header. Language name: "
-      "\"{}\" or \"English\" not found. Valid language names include:\n{}",
-      NameOf(language), validNames);
+      "{}:1: Localization error: Your Resources/Strings.txt file may have a typo in the language header. Language "
+      "name: \"{}\" or \"English\" not found. Valid language names include:\n{}",
+      file, NameOf(language), validNames);
 }
 
 }  // namespace penny

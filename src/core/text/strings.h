@@ -29,7 +29,7 @@ class Strings final : public Component {
 
   void OnCreate() override;
   void ParseStringsFile();
-  void SetIndicies(const std::vector<std::string>& header, Language language, bool fallback);
+  void SetIndicies(const std::vector<std::string>& header, Language language, bool fallback, const std::string& file);
 
   static inline Handle<Strings> strings_;
   Table translations_;

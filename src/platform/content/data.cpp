@@ -100,6 +100,20 @@ float Data::NumberOr(std::string_view key, float fallback) const {
   return value != nullptr ? value->Number() : fallback;
 }
 
+float Data::NumberIn(Range range, std::string_view what) const {
+  const float number = Number();
+  if (number < range.low || number > range.high) {
+    Fail(fmt::format("{} must be from {} to {}, not {}", what, range.low, range.high, text_));
+  }
+  return number;
+}
+
+void Data::RequireWithin(Range range, std::string_view what) const {
+  if (IsNumber()) NumberIn(range, what);
+  if (!IsList()) return;
+  for (const Data& item : Items()) item.RequireWithin(range, what);
+}
+
 Data::List Data::OneOrMany() const { return IsList() || IsEmpty() ? Items() : List{*this}; }
 
 void Data::AllowKeys(std::initializer_list<std::string_view> keys) const {

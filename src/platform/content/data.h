@@ -12,6 +12,11 @@
 
 namespace penny {
 
+/// The numbers that a value may take, both ends included.
+struct Range {
+  float low, high;
+};
+
 /// A value from a YAML file that remembers where it stood, so that whoever rejects it can say where.
 /// Every accessor throws a `ContentError` on the wrong kind of value. An empty value is an empty list or map.
 class Data {
@@ -46,6 +51,10 @@ class Data {
   /// The value of `key`, or an empty value.
   const Data& Optional(std::string_view key) const;
   float NumberOr(std::string_view key, float fallback) const;
+  /// A number within `range`. An error calls it `what`: "'length'", "a key's time".
+  float NumberIn(Range range, std::string_view what) const;
+  /// Every number of this value, or of its list, lies within `range`.
+  void RequireWithin(Range range, std::string_view what) const;
   /// The items of a list; any other value counts as a list of one.
   List OneOrMany() const;
   /// Rejects every other key.

@@ -13,11 +13,13 @@ class DataReader {
  public:
   explicit DataReader(const std::string& file) : file_(std::make_shared<const std::string>(file)) {}
 
-  Data Read(const YAML::Node& node, int line, int depth) const {
+  Data Read(const YAML::Node& node, int line, int depth) {
     Data place;
     place.file_ = file_;
     place.line_ = line;
     if (depth > kDeepest) place.Fail("this value contains itself");
+    // An alias stands for a whole value, so a few lines that repeat one another can stand for billions of values.
+    if (++values_ > kMostValues) place.Fail(fmt::format("the file stands for more than {} values", kMostValues));
     if (node.IsScalar()) return place.WithText(node.Scalar());
     if (node.IsSequence()) return place.WithItems(ReadItems(node, depth));
     if (node.IsMap()) return place.WithEntries(ReadEntries(node, depth));
@@ -26,14 +28,16 @@ class DataReader {
 
  private:
   static constexpr int kDeepest = 64;
+  /// Some hundred times what the largest scene or animation file holds.
+  static constexpr int kMostValues = 200'000;
 
-  Data::List ReadItems(const YAML::Node& node, int depth) const {
+  Data::List ReadItems(const YAML::Node& node, int depth) {
     Data::List items;
     for (const auto& item : node) items.push_back(Read(item, item.Mark().line + 1, depth + 1));
     return items;
   }
 
-  Data::Map ReadEntries(const YAML::Node& node, int depth) const {
+  Data::Map ReadEntries(const YAML::Node& node, int depth) {
     Data::Map entries;
     for (const auto& entry : node) {
       const int line = entry.first.Mark().line + 1;
@@ -47,6 +51,7 @@ class DataReader {
   }
 
   std::shared_ptr<const std::string> file_;
+  int values_ = 0;
 };
 
 Data Data::Parse(const std::string& text, const std::string& file) {

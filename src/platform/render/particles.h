@@ -31,10 +31,10 @@ class Particles final : public Renderer {
   /// Plays whenever the node is activated, unless it is part of an effect that does not.
   Field<bool> autoplay{this, "autoplay", true};
   /// Particles at once, on playing.
-  Field<int> burst{this, "burst", 0};
+  Field<int> burst{this, "burst", 0, {0, 500}};
   /// Particles a second, for `duration`, or until stopped when that is 0.
-  Field<float> rate{this, "rate", 0};
-  Field<float> duration{this, "duration", 0};
+  Field<float> rate{this, "rate", 0, {0, 500}};
+  Field<float> duration{this, "duration", 0, {0, 600}};
   /// Starts as if it had been playing for a lifetime.
   Field<bool> prewarm{this, "prewarm", false};
 
@@ -42,7 +42,7 @@ class Particles final : public Renderer {
   Field<float> radius{this, "radius", 0};
   Field<Vec2> box{this, "box", {}};
 
-  Field<Spread> life{this, "life", {1, 1}};
+  Field<Spread> life{this, "life", {1, 1}, {0, 30}};
   Field<Spread> speed{this, "speed", {}};
   /// Degrees anticlockwise from the node's +x.
   Field<Spread> direction{this, "direction", {0, 360}};
@@ -59,7 +59,7 @@ class Particles final : public Renderer {
 
   /// Particles stay behind when the node moves.
   Field<bool> worldSpace{this, "worldSpace", false};
-  Field<float> simulationSpeed{this, "simulationSpeed", 1};
+  Field<float> simulationSpeed{this, "simulationSpeed", 1, {0, 10}};
   /// Ignores the time scale.
   Field<bool> realTime{this, "realTime", false};
 

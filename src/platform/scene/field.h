@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/decode.h"
 
 namespace penny {
@@ -23,12 +25,15 @@ class FieldBase {
   std::string_view name_;
 };
 
-/// A value: `Field<float> speed{this, "speed", 10};`. Without a default, the scene file must give it.
+/// A value: `Field<float> speed{this, "speed", 10};`. Without a default, the scene file must give it. With a range,
+/// `Field<int> burst{this, "burst", 0, {0, 500}}`, each number that the file gives must lie within it.
 template <class T>
 class Field final : public FieldBase {
  public:
   Field(Component* owner, const char* name) : FieldBase(owner, name), required_(true) {}
   Field(Component* owner, const char* name, T fallback) : FieldBase(owner, name), value_(std::move(fallback)) {}
+  Field(Component* owner, const char* name, T fallback, Range range)
+      : FieldBase(owner, name), value_(std::move(fallback)), range_(range) {}
 
   Field& operator=(const Field& other) { return *this = *other; }
   Field& operator=(T value) {
@@ -48,13 +53,17 @@ class Field final : public FieldBase {
   decltype(auto) operator[](size_t index) const { return value_.at(index); }
 
  private:
-  void Assign(const Data& value, Node& scope) override { Decode(value, value_, scope); }
+  void Assign(const Data& value, Node& scope) override {
+    Decode(value, value_, scope);
+    if (range_) value.RequireWithin(*range_, "'" + std::string(Name()) + "'");
+  }
   void AssignDefault(const Data& values, Node& /*scope*/) override {
     if (required_) values.Fail("'" + std::string(Name()) + "' is missing");
   }
 
   T value_{};
   bool required_ = false;
+  std::optional<Range> range_;
 };
 
 /// A node or a component of the scene: `Ref<Skeleton> girl{this, "girl"};`. It binds to the node that has the field's

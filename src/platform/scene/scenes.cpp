@@ -54,7 +54,10 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(int buildIndex) {
 }
 
 const Data& Scenes::FileOf(int buildIndex) const {
-  return Service<Content>().Load("scenes/" + names_[buildIndex] + ".yaml");
+  const Data& file = Service<Content>().Load("scenes/" + names_[buildIndex] + ".yaml");
+  // It would open a blank screen with no way out.
+  if (file.Entries().empty()) file.Fail("a scene needs at least one node");
+  return file;
 }
 
 void Scenes::ContinueLoading() {

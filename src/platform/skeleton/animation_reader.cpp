@@ -7,8 +7,17 @@
 namespace penny {
 namespace {
 
+/// An animation that takes no time never ends, and one that takes longer than this is a slip of the keyboard.
+constexpr Range kLength{0.01F, 600};
+constexpr Range kKeyTime{0, kLength.high};
+constexpr Range kRepeat{1, 1000};
+
+float KeyTime(const std::string& when, const Data& key) {
+  return key.WithText(when).NumberIn(kKeyTime, "a key's time");
+}
+
 float LastKeyTime(const Data& keys) {
-  return keys.Entries().empty() ? 0 : keys.Entries().back().second.WithText(keys.Entries().back().first).Number();
+  return keys.Entries().empty() ? 0 : KeyTime(keys.Entries().back().first, keys.Entries().back().second);
 }
 
 void ReadSounds(const Data& sounds, Animation& animation) {
@@ -48,15 +57,17 @@ Animation AnimationReader::Read(const std::string& name, const Data& data) {
   data.AllowKeys({"like", "repeat", "length", "blend", "face", "with", "keys", "sway", "sounds", "opening", "travels"});
 
   const Data::List bases = data.Optional("like").OneOrMany();
-  const int repeat = data.Find("repeat") != nullptr ? data["repeat"].Integer() : 1;
-  if (repeat < 1) data["repeat"].Fail("expected 1 or more");
+  const Data* repeats = data.Find("repeat");
+  const int repeat = repeats != nullptr ? repeats->Integer() : 1;
+  if (repeats != nullptr) repeats->RequireWithin(kRepeat, "'repeat'");
 
   Animation animation{name};
   const float baseLength = bases.empty() ? 0 : Named(bases.front()).length * static_cast<float>(repeat);
-  animation.length = data.NumberOr("length", std::max(baseLength, LastKeyTime(data.Optional("keys"))));
+  const Data* length = data.Find("length");
+  animation.length = length != nullptr ? length->NumberIn(kLength, "'length'")
+                                       : std::max(baseLength, LastKeyTime(data.Optional("keys")));
   animation.blend = data.NumberOr("blend", animation.blend);
   animation.travels = data.Find("travels") != nullptr && data["travels"].Flag();
-  if (animation.length < 0) data["length"].Fail("a length cannot be negative");
   for (const Data& base : bases) animation.Inherit(Named(base), repeat);
 
   Data with = data.Optional("with");
@@ -84,7 +95,7 @@ void AnimationReader::ReadKeys(const Data& keys, const ChannelValues& constants,
 
   std::vector<bool> isKeyed(rig_.setupPose.size());
   for (const auto& [when, key] : keys.Entries()) {
-    const float time = key.WithText(when).Number();
+    const float time = KeyTime(when, key);
     if (time < moments.back().time || time > animation.length) {
       key.Fail(fmt::format("keys must rise from 0 to the animation's length, {}", animation.length));
     }

@@ -51,6 +51,12 @@ void PoseReader::ReadPosition(size_t bone, const Data& position, bool isAbsolute
 
 std::vector<size_t> PoseReader::Channels(const std::string& part, const std::string& property,
                                          const Data& place) const {
+  // Beyond these a part blows up over the screen or shrinks to nothing, so such a number is a slip.
+  constexpr Range kScale{-50, 50};
+  constexpr Range kAlpha{0, 1};
+  const bool isScale = property == "scale" || property == "scaleX" || property == "scaleY";
+  if (isScale || property == "alpha") place.RequireWithin(isScale ? kScale : kAlpha, "'" + property + "'");
+
   if (property == "alpha") return {rig_.Channel(SlotNamed(part, place), Rig::kAlpha)};
   const size_t bone = rig_.BoneNamed(place.WithText(part));
   if (property == "scale") return {Rig::Channel(bone, Rig::kScaleX), Rig::Channel(bone, Rig::kScaleY)};

@@ -22,7 +22,8 @@ class PoseReader {
 
   /// `head: 10`, `handNear: [120, 300]`, `propNear: props/tools#magnet` or `hips: {y: -20, scale: 1.1}`.
   void Read(const std::string& part, const Data& value, ChannelValues& values);
-  /// The channels that `property` of the bone or slot `part` stands for.
+  /// The channels that `property` of the bone or slot `part` stands for; `place` holds the value given to them, which
+  /// must suit them.
   std::vector<size_t> Channels(const std::string& part, const std::string& property, const Data& place) const;
 
   /// "props/tools#magnet", an id in the rig's sheets, or "none".

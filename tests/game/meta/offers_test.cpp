@@ -127,6 +127,18 @@ TEST_F(Offers, ALuckyFindStopsTheLevelAndPaysOnce) {
   EXPECT_THAT(reported, ElementsAre("rv_complete money_case_level"));
 }
 
+// The find slows the game's clock a thousandfold, which must not hold the cover of the restart over the screen.
+TEST_F(Offers, ALuckyFindTappedAsARestartBeginsCanStillBeAnswered) {
+  EnterLobby(0);
+  EnterLevel(2);
+  GameManager::Instance->RestartLoadedLevel();
+  game.Tap("find");
+  game.Tap("luckyFindScreen/lose", 5s);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(game.RunUntil([] { return Harness::CanTap("win"); }, 2s));
+  EXPECT_FALSE(Harness::IsShown("find"));
+}
+
 TEST_F(Offers, ADeclinedLuckyFindIsGoneForGood) {
   EnterLobby(0);
   EnterLevel(2);
