@@ -69,8 +69,9 @@ void GlobalUI::HideSkip() { tapToSkip->node->SetActive(false); }
 void GlobalUI::ShowVIPLevelScreen(int levelID) {
   GameManager& game = *GameManager::Instance;
   if (levelID < 0 || levelID >= std::ssize(*game.vipLevels)) {
-    // The teaser has taken the level-end screen away, so the player must be sent on.
-    Log::Error("there is no premium story {}", levelID);
+    // A teaser may lead to a story that a later update brings. It has taken the level-end screen away, so the player
+    // is sent on to the next level.
+    Log::Warning("there is no premium story {} yet", levelID);
     return game.LoadCurrentLevel();
   }
   game.currentVIPLevel = &game.vipLevels->at(levelID);

@@ -85,6 +85,14 @@ Sound Electricity() { return (Arc(2).Tremolo(9, 0.4) + Crackle(2, 60, 4200) * 0.
 
 Sound WhiteNoise() { return (Noise(1.3).LowPass(8500).Tremolo(50, 0.2) + Click(1200)).Fade(0.003, 0.2); }
 
+/// An old telephone on the wall: the hammer beats on its two bells, and it rings twice.
+Sound PhoneRing() {
+  const auto ring = [] {
+    return Train(0.8, 22, [] { return Metal(Random(1580, 1660), 0.05) + Metal(Random(2300, 2400), 0.04) * 0.5; });
+  };
+  return (ring() + ring().After(1.2)).Fade(0.003, 0.1).Reverb(0.3, 0.12);
+}
+
 }  // namespace
 
 Recipes MachineRecipes() {
@@ -101,6 +109,7 @@ Recipes MachineRecipes() {
       {"Spark", Spark},
       {"Electricity", Electricity},
       {"WhiteNoise", WhiteNoise, Loudness::Soft},
+      {"PhoneRing", PhoneRing},
   };
 }
 
