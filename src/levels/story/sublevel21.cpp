@@ -12,7 +12,6 @@ class Sublevel21 final : public SubLevel {
 
  private:
   Ref<Character> character{this, "character"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   Ref<Skeleton> karen{this, "karen"};
   Ref<Skeleton> guy{this, "guy"};
   Field<Art> lifebuoySprite{this, "lifebuoySprite"};

@@ -10,7 +10,6 @@ class Sublevel22 final : public SubLevel {
 
  private:
   Ref<Character> character{this, "character"};
-  Ref<Node> girlOrigin{this, "girlOrigin"};
   /// Her figure stands mirrored below this node, so that she faces left unless the script turns her.
   Ref<Node> karen{this, "karen"};
   Ref<Skeleton> blonde{this, "blonde"};
