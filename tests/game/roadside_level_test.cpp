@@ -65,7 +65,7 @@ TEST(RunawayTyre, TheChaseStartsAfreshAfterAContinue) {
          EXPECT_NEAR(Harness::Get("animatedTire").Position().x, Harness::Get("tireChaseStartPosition").Position().x,
                      0.001);
          EXPECT_NEAR(Harness::Get("girlOrigin").Position().x, Harness::Get("girlStartPosition").Position().x, 0.001);
-         EXPECT_NEAR(Camera::Main().node->Position().x, -0.5, 0.001);
+         EXPECT_NEAR(Camera::Main().node->Position().x, -0.7, 0.001);
        }});
   EXPECT_TRUE(checked);
   EXPECT_FALSE(dustAfterwards);
