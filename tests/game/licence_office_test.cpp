@@ -51,31 +51,28 @@ TEST(LicenceOffice, TheGuardWalksWheneverHeComesAndAContinueSendsHimBack) {
 }
 
 // A pose that the script moves Penny on to keeps what she holds only where she held it before: the megaphone when the
-// guard comes for her shouting, not when he comes for the tapped boy, and the licence once it is stamped. The others
-// stop covering their ears once she is caught.
-TEST(LicenceOffice, PennyKeepsWhatSheHoldsUntilTheOutcomeEnds) {
+// guard comes for her shouting, not when he comes for the tapped boy. The others stop covering their ears once she is
+// caught; the boy who gave way waits his turn at the back, and the clerk keeps the licence that she has stamped.
+TEST(LicenceOffice, EveryoneEndsAnOutcomeOnTheRightPose) {
   struct Case {
     Picks picks;
     Ending ending;
-    std::string penny;
-    std::string oldLady;
+    std::string actor;
+    std::string lastAnimation;
   };
-  for (const Case& c : {Case{{"1"}, Ending::Fail, "afraid_with_megaphone", "staring"},
-                        Case{{"0", "0"}, Ending::Continue, "lv2/afraid", ""},
-                        Case{{"0", "1", "1"}, Ending::Success, "proud_of_licence", ""}}) {
-    SCOPED_TRACE(c.penny);
-    std::string penny;
-    std::string oldLady;
-    const auto lastAnimationOf = [](const std::string& actor, std::string& name) {
-      if (Harness::Find(actor) != nullptr) name = Harness::Get<Skeleton>(actor).AnimationName();
-    };
+  for (const Case& c :
+       {Case{{"1"}, Ending::Fail, "character", "afraid_with_megaphone"},
+        Case{{"1"}, Ending::Fail, "oldLady", "staring"}, Case{{"0", "0"}, Ending::Continue, "character", "lv2/afraid"},
+        Case{{"0", "1", "1"}, Ending::Success, "blackKid", "waits_his_turn"},
+        Case{{"0", "1", "1"}, Ending::Success, "counterLady", "approving"}}) {
+    SCOPED_TRACE(c.actor + " " + c.lastAnimation);
+    std::string last;
     const PlayResult result = Play({.scene = "Sublevel18", .picks = c.picks, .watch = [&](Harness&, const Moment&) {
-                                      lastAnimationOf("character", penny);
-                                      lastAnimationOf("oldLady", oldLady);
+                                      if (Harness::Find(c.actor) != nullptr)
+                                        last = Harness::Get<Skeleton>(c.actor).AnimationName();
                                     }});
     EXPECT_EQ(result.ending, c.ending);
-    EXPECT_EQ(penny, c.penny);
-    if (!c.oldLady.empty()) EXPECT_EQ(oldLady, c.oldLady);
+    EXPECT_EQ(last, c.lastAnimation);
   }
 }
 
