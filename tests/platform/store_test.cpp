@@ -51,6 +51,8 @@ TEST_F(StoreTest, AFramesWritesAreReadableAtOnceAndOnDiskBeforeItIsDrawn) {
   Prefs::SetString("it's", "");
   EXPECT_EQ(Prefs::GetInt("Coins"), -200);
   EXPECT_EQ(Prefs::GetInt("stamp", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("stamp"), 0);
+  EXPECT_THAT(engine.log.lines, ElementsAre("'stamp' holds text, where a number is read, so it counts as never set"));
   EXPECT_EQ(Prefs::GetString("absent", "0"), "0");
   EXPECT_TRUE(OnDisk().empty());
   engine.Step();
