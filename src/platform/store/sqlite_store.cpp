@@ -248,7 +248,11 @@ void SqliteStore::Commit() {
 }
 
 void SqliteStore::KeepTrying() {
-  if (lastFault_ != SaveFault::none && std::chrono::steady_clock::now() - lastAttempt_ >= kRetryInterval) Commit();
+  if (lastFault_ == SaveFault::none || std::chrono::steady_clock::now() - lastAttempt_ < kRetryInterval) return;
+  // A try that meets a lock gives up at once, rather than hold up the frame.
+  sqlite3_busy_timeout(database_.get(), 0);
+  Commit();
+  sqlite3_busy_timeout(database_.get(), kBusyMilliseconds);
 }
 
 void SqliteStore::TryWriteChanges() {
