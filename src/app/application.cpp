@@ -70,6 +70,7 @@ class Application final : public Trackable {
     Boot(scene);
     for (FramePacer pacer; !events_.WantsToQuit(); events_.Poll()) {
       if (events_.IsMinimized()) SleepWhileMinimized();
+      store_.KeepTrying();
       notices_.Update();
       engine_.Step(pacer.BeginFrame());
       audio_.Update();

@@ -19,16 +19,37 @@ void ShowNotice(const std::string& key) {
   tween::Fade(notice.Get<CanvasGroup>(), 0, 0.4s).Delay(7s).InRealTime().OnComplete([&notice] { notice.Destroy(); });
 }
 
+/// Each trouble in its own words, since each asks something else of the player.
+const char* CannotSaveNotice(SaveFault fault) {
+  switch (fault) {
+    case SaveFault::diskFull:
+      return "NOTICE_DISK_FULL";
+    case SaveFault::readOnly:
+      return "NOTICE_FOLDER_READ_ONLY";
+    case SaveFault::locked:
+      return "NOTICE_PROGRESS_LOCKED";
+    default:
+      return "NOTICE_CANNOT_SAVE";
+  }
+}
+
 }  // namespace
 
 void StoreNotices::Update() {
-  if (store_.SetAsideAs() && !std::exchange(toldOfDamage_, true)) {
-    Log::Warning("the saved progress is damaged, so the game starts afresh; the file is kept as {}",
-                 *store_.SetAsideAs());
-    ShowNotice("NOTICE_PROGRESS_DAMAGED");
+  if (!std::exchange(toldOfReading_, true)) {
+    if (store_.SetAsideAs()) {
+      Log::Warning("the saved progress is damaged, so the game starts afresh; the file is kept as {}",
+                   *store_.SetAsideAs());
+      ShowNotice("NOTICE_PROGRESS_DAMAGED");
+    }
+    for (const std::string& key : store_.UnreadableKeys()) {
+      Log::Warning("the saved progress holds a value under '{}' that the game cannot use, so it counts as never set",
+                   key);
+    }
   }
-  if (store_.LastCommitFailed() && !wasFailing_) ShowNotice("NOTICE_CANNOT_SAVE");
-  wasFailing_ = store_.LastCommitFailed();
+  const SaveFault fault = store_.LastFault();
+  if (fault != SaveFault::none && fault != toldOfFault_) ShowNotice(CannotSaveNotice(fault));
+  toldOfFault_ = fault;
 }
 
 }  // namespace penny

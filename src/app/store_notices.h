@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/store/sqlite_store.h"
+
 namespace penny {
 
-class SqliteStore;
-
-/// Tells the player, on the screen, when the progress could not be read or cannot be saved.
+/// Tells the player, on the screen, when the progress could not be read or cannot be saved, and why.
 class StoreNotices {
  public:
   explicit StoreNotices(const SqliteStore& store) : store_(store) {}
@@ -13,8 +13,8 @@ class StoreNotices {
 
  private:
   const SqliteStore& store_;
-  bool toldOfDamage_ = false;
-  bool wasFailing_ = false;
+  bool toldOfReading_ = false;
+  SaveFault toldOfFault_ = SaveFault::none;
 };
 
 }  // namespace penny

@@ -19,6 +19,7 @@
 #include "platform/scene/world.h"
 #include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
+#include "platform/store/sqlite_store.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/input.h"
 
@@ -50,6 +51,10 @@ std::string WhyOutOfReach(Node& node) {
 
 /// What outlasts a restart, and the engine that does not.
 struct Harness::Machine final : LogSink {
+  explicit Machine(const HarnessOptions& options)
+      : store(options.storePath.empty() ? std::make_unique<PrefStore>()
+                                        : std::make_unique<SqliteStore>(options.storePath)) {}
+
   void Write(LogLevel level, const std::string& message) override { log.push_back({level, message}); }
 
   void StartEngine(const HarnessOptions& options) {
@@ -57,7 +62,7 @@ struct Harness::Machine final : LogSink {
     roots.emplace_back(PENNY_CONTENT_DIR);
     engine.emplace(std::move(roots), options.seed);
     engine->Provide<LogSink>(*this);
-    engine->Provide<PrefStore>(store);
+    engine->Provide<PrefStore>(*store);
     engine->Provide<Clock>(clock);
     if (!options.settings.empty()) Service<Settings>().Override(options.settings);
   }
@@ -68,14 +73,14 @@ struct Harness::Machine final : LogSink {
   }
 
   std::vector<LogLine> log;
-  PrefStore store;
+  std::unique_ptr<PrefStore> store;
   Clock clock;
   /// Opened for the first picture, since most runs take none.
   std::optional<Capture> capture;
   std::optional<Engine> engine;
 };
 
-Harness::Harness(HarnessOptions options) : options_(std::move(options)), machine_(std::make_unique<Machine>()) {
+Harness::Harness(HarnessOptions options) : options_(std::move(options)), machine_(std::make_unique<Machine>(options_)) {
   machine_->StartEngine(options_);
   if (!options_.outfit.empty()) {
     Wardrobe::Add(options_.outfit);

@@ -21,6 +21,8 @@ struct HarnessOptions {
   std::string settings;
   /// A skin that the player has bought and put on before the launch; empty for none.
   std::string outfit;
+  /// An SQLite file to keep the progress in, as the game does; empty for a store in memory.
+  std::string storePath;
 };
 
 /// Something that the player was meant to do could not be done.
@@ -28,7 +30,8 @@ class HarnessError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The real game and content without a display, on an empty store and a fake clock, worked as a player works it.
+/// The real game and content without a display, on an empty store (unless one is named) and a fake clock, worked as
+/// a player works it.
 /// The engine runs from the constructor on, so the store can be filled before the launch:
 ///
 ///     Harness game;

@@ -1,7 +1,9 @@
 #include "platform/store/prefs.h"
 
+#include <set>
 #include <utility>
 
+#include "platform/base/log.h"
 #include "platform/engine.h"
 
 namespace penny {
@@ -23,12 +25,23 @@ PrefStore::Values& ValuesToWrite() {
   return Service<PrefStore>().values;
 }
 
+/// The keys that were read as the other kind than they hold, so that each is told of once a run.
+struct MisreadKeys {
+  std::set<std::string> told;
+};
+
 template <class T>
 T Read(const std::string& key, const T& fallback) {
   const auto& values = Service<PrefStore>().values;
   const auto entry = values.find(key);
-  const T* value = entry != values.end() ? std::get_if<T>(&entry->second) : nullptr;
-  return value != nullptr ? *value : fallback;
+  if (entry == values.end()) return fallback;
+  if (const T* value = std::get_if<T>(&entry->second)) return *value;
+  if (Service<MisreadKeys>().told.insert(key).second) {
+    Log::Warning("'{}' holds {}, where {} is read, so it counts as never set", key,
+                 std::holds_alternative<int>(entry->second) ? "a number" : "text",
+                 std::is_same_v<T, int> ? "a number" : "text");
+  }
+  return fallback;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace penny {
 
 /// What survives a restart. A write is readable at once, and those of one frame are committed together before that
-/// frame is shown. A key that is absent, or holds the other kind of value, reads as the fallback.
+/// frame is shown. A key that is absent, or holds the other kind of value, reads as the fallback; the latter is logged.
 struct Prefs {
   static int GetInt(const std::string& key, int fallback = 0);
   static void SetInt(const std::string& key, int value);
