@@ -1,0 +1,165 @@
+#include "core/level/script.h"
+
+namespace penny {
+namespace {
+
+/// Out of work and in tears, Penny hears of a job at the pool, and answers the manager's three questions.
+class Sublevel45 final : public SubLevel {
+ public:
+  Sublevel45() {
+    NameScenes(&Sublevel45::Scene1StartSequence, &Sublevel45::Scene2StartSequence, &Sublevel45::Scene3StartSequence);
+  }
+
+ private:
+  Ref<Character> character{this, "character"};
+  /// His figure stands mirrored below this node, so that he faces her until the script turns him away.
+  Ref<Node> manager{this, "manager"};
+  Field<Art> floatSprite{this, "floatSprite"};
+  Field<Art> megaphoneSprite{this, "megaphoneSprite"};
+  Ref<Node> intro{this, "intro"};
+  Ref<Node> scene{this, "scene"};
+  Ref<Node> managerStartPosition{this, "managerStartPosition"};
+  Ref<Sprite> fadeIn{this, "fadeIn"};
+
+  // Question 1: why her
+
+  Sequence Scene1StartSequence() {
+    PlayLooping(character, MAIN_CRYING);
+    Say(character, "PoolInterview_1_MAINGIRL_1", 1.5s);
+    co_await 1.8s;
+
+    PlayLooping(character, "Kitchen Level/Level 2/4_call_the_pizza");
+    co_await 0.6s;
+    co_await Say(character, "PoolInterview_1_MAINGIRL_2", 2.5s);
+    co_await Say(character, "PoolInterview_1_MAINGIRL_3", 1.5s);
+
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await 0.4s;
+
+    tween::Fade(fadeIn, 1, 0.4s).Linear();
+    co_await 0.5s;
+
+    Hide(intro);
+    Attach(character, scene);
+    co_await 0.2s;
+
+    tween::Fade(fadeIn, 0, 0.2s).Linear();
+    co_await 0.2s;
+    co_await Say(manager, "PoolInterview_1_MANAGER_1", 1.8s);
+
+    Ask("PoolInterview_1_MANAGER_2", {Answer("PoolInterview_1_MAINGIRL_4", &Sublevel45::WhyCor),
+                                      Answer("PoolInterview_1_MAINGIRL_5", &Sublevel45::YoungCor)});
+  }
+
+  Sequence YoungCor() {
+    co_await RightAnswer("PoolInterview_2_MANAGER_1", 2s);
+
+    Start(&Sublevel45::Scene2StartSequence);
+  }
+
+  Sequence WhyCor() {
+    co_await WrongAnswer(MAIN_ANGRY_IDLE2, "PoolInterview_1_MANAGER_3");
+
+    Fail();
+  }
+
+  // Question 2: what to throw to someone in trouble in the water
+
+  Sequence Scene2StartSequence() {
+    co_await NextFrame{};
+
+    AskAgain("PoolInterview_2_MANAGER_2",
+             {Picture(floatSprite, &Sublevel45::FloatCor), Picture(megaphoneSprite, &Sublevel45::MegaphoneCor)});
+  }
+
+  Sequence FloatCor() {
+    co_await RightAnswer("PoolInterview_3_MANAGER_1", 2s);
+
+    Start(&Sublevel45::Scene3StartSequence);
+  }
+
+  Sequence MegaphoneCor() {
+    co_await WrongAnswer(MAIN_HAPPY_IDLE, "PoolInterview_2_MANAGER_3");
+
+    ShowContinue();
+  }
+
+  // Question 3: the size of the pool
+
+  Sequence Scene3StartSequence() {
+    co_await NextFrame{};
+
+    AskAgain("PoolInterview_3_MANAGER_2", {Answer("PoolInterview_3_MAINGIRL_1", &Sublevel45::WrongSizeCor),
+                                           Answer("PoolInterview_3_MAINGIRL_2", &Sublevel45::CorrectSizeCor)});
+  }
+
+  Sequence CorrectSizeCor() {
+    co_await RightAnswer("PoolInterview_3_MANAGER_3", 1.5s);
+
+    Success();
+  }
+
+  Sequence WrongSizeCor() {
+    co_await WrongAnswer(MAIN_HAPPY_IDLE, "PoolInterview_2_MANAGER_3");
+
+    ShowContinue();
+  }
+
+  // Asking, and answering
+
+  /// The question stays up while she thinks, and the choices until one is picked.
+  void Ask(const std::string& question, std::initializer_list<Choice> answers) {
+    Say(manager, question, 30s);
+    PlayLooping(character, MAIN_CURIOUS_IDLE);
+    Offer(answers);
+  }
+
+  /// After a wrong answer he has walked off: a replay finds him back in his place, facing her.
+  void AskAgain(const std::string& question, std::initializer_list<Choice> answers) {
+    PlayLooping(manager, "Fire Level/idle");
+    PlaceAt(manager, managerStartPosition);
+    TurnBack(manager);
+    Ask(question, answers);
+  }
+
+  /// Her answer cuts the question short; she cheers, and he says so. A right one before the last moves on.
+  Sequence RightAnswer(const std::string& reaction, Seconds hold) {
+    Hush(manager);
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await 0.4s;
+
+    currentSublevel + 1 < subLevelCount ? MarkRightAndAdvance() : MarkRight();
+    HideBar();
+    co_await PlayOnce(character, MAIN_VICTORY);
+
+    PlayLooping(character, MAIN_HAPPY_IDLE);
+    co_await Say(manager, reaction, hold);
+  }
+
+  /// He frowns, tells her why, and walks off; the bar stays until he goes.
+  Sequence WrongAnswer(std::string_view firstPose, const std::string& reaction) {
+    Hush(manager);
+    PlayLooping(character, firstPose);
+    co_await 0.4s;
+
+    PlayLooping(character, MAIN_CURIOUS_IDLE);
+    PlayLooping(manager, "Fire Level/idle_angry");
+    co_await 1s;
+
+    Say(manager, reaction, 1.5s);
+    PlayLooping(character, MAIN_CRYING);
+    co_await 1.5s;
+
+    PlayLooping(manager, "Grocery level/Lv1/1_walk", 2);
+    TurnAround(manager);
+    tween::MoveX(manager, 10, 1s).Relative().Linear();
+    MarkWrong();
+    HideBar();
+    co_await 1s;
+  }
+};
+
+REGISTER_COMPONENT(Sublevel45);
+
+}  // namespace
+}  // namespace penny
