@@ -64,7 +64,7 @@ class Newcomer {
   static constexpr int kRandomStoryLevel = 15;
 };
 
-TEST(Series, ANewcomerPlaysFromTheFirstLaunchThroughLevel20) {
+TEST(Series, ANewcomerPlaysFromTheFirstLaunchThroughLevel30) {
   // Each level's class, and what comes between its win and the next level.
   const std::vector<std::pair<int, std::string>> levels = {{2, " rate"},
                                                            {3, ""},
@@ -85,7 +85,17 @@ TEST(Series, ANewcomerPlaysFromTheFirstLaunchThroughLevel20) {
                                                            {18, " item"},
                                                            {56, " skin"},
                                                            {19, " exclusive item story1"},
-                                                           {25, " chapter"}};
+                                                           {25, " chapter lobby"},
+                                                           {23, " item skin"},
+                                                           {20, ""},
+                                                           {24, " item"},
+                                                           {26, " skin story1"},
+                                                           {27, " item"},
+                                                           {45, ""},
+                                                           {58, " exclusive item skin"},
+                                                           {21, ""},
+                                                           {22, " item story1"},
+                                                           {28, " skin chapter"}};
   const auto sceneOf = [&](size_t index) { return "Sublevel" + std::to_string(levels[index].first); };
 
   Newcomer player;
@@ -96,17 +106,17 @@ TEST(Series, ANewcomerPlaysFromTheFirstLaunchThroughLevel20) {
     if (index + 1 < levels.size()) {
       player.AwaitScene(sceneOf(index + 1));
     } else {
-      player.Await([&] { return !player.met.empty(); });
+      player.Await([&] { return player.met.ends_with("chapter"); });
     }
     EXPECT_EQ(std::exchange(player.met, ""), levels[index].second) << "after level " << index + 1;
   }
 
   player.game.Restart();
   player.game.LaunchInto("Lobby");
-  EXPECT_EQ(GameManager::Coins(), 20 * 50);
-  EXPECT_EQ(GameManager::MaxUnlockedLevel(), 21);
-  EXPECT_EQ(GameManager::NextSkinProgress(), 68);
-  EXPECT_EQ(GameManager::LastDisplayedSkinID(), 6);
+  EXPECT_EQ(GameManager::Coins(), 30 * 50);
+  EXPECT_EQ(GameManager::MaxUnlockedLevel(), 31);
+  EXPECT_EQ(GameManager::NextSkinProgress(), 0);
+  EXPECT_EQ(GameManager::LastDisplayedSkinID(), 2);
   EXPECT_EQ(Prefs::GetString("skin_current"), "Normal");
   EXPECT_GT(Prefs::GetInt("_inter_watched"), 0);
   EXPECT_THAT(player.game.Errors(), testing::IsEmpty());
