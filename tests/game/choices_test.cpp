@@ -7,6 +7,7 @@
 #include "core/level/sub_level.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/hit_test.h"
+#include "platform/ui/rect.h"
 #include "rehearsal.h"
 
 namespace penny {
@@ -128,6 +129,26 @@ TEST_F(Choices, AnOfferLeavesNothingOfTheOneBefore) {
   EXPECT_FLOAT_EQ(ScreenPointOf(Harness::Get("slot0")).x, -ScreenPointOf(Harness::Get("slot2")).x);
   game.Tap("slot0");
   EXPECT_THAT(marks, IsEmpty());
+}
+
+TEST_F(Choices, ASignOrANumberSitsOnAPlateOfAPicturesSize) {
+  ReachTheBar();
+  const auto widthOf = [](const char* slot) { return Harness::Get<Rect>(slot).size->x; };
+  const float pictureWidth = widthOf("slot0");
+  const auto offer = [&](const char* first, const char* second) {
+    Bar().Hide();
+    Bar().SetTextButton(0, first, {}, false, false);
+    Bar().SetTextButton(1, second, {}, false, false);
+    Bar().Show();
+    game.Run(0.5s);
+  };
+
+  offer(" - ", " 12 ");
+  EXPECT_EQ(widthOf("slot0"), pictureWidth);
+  EXPECT_EQ(widthOf("slot1"), pictureWidth);
+  offer(" - ", "Give way");
+  EXPECT_GT(widthOf("slot0"), pictureWidth);
+  EXPECT_EQ(widthOf("slot0"), widthOf("slot1"));
 }
 
 TEST_F(Choices, LeavingALevelWithdrawsItsOfferAndSilencesIt) {

@@ -12,6 +12,8 @@ constexpr Vec2 kLabelMargin{26, 36};
 constexpr float kOutlineWidth = 8;
 /// From the plate's top right corner to the middle of the play badge.
 constexpr Vec2 kBadgeInset{34, 20};
+/// Characters that a picture's plate holds large, blanks round them not counted: "-", "+", "12".
+constexpr size_t kMostOnAPlate = 3;
 
 }  // namespace
 
@@ -28,6 +30,14 @@ float ChoiceSlot::MagnificationOf(Art sprite) const {
 void ChoiceSlot::SetAnswer(const std::string& text) {
   label_->text = text;
   label_->node->SetActive(true);
+}
+
+bool ChoiceSlot::HasLongAnswer() const {
+  if (!HasAnswer()) return false;
+  const std::string& text = *label_->text;
+  const size_t first = text.find_first_not_of(' ');
+  const size_t last = text.find_last_not_of(' ');
+  return first != std::string::npos && last - first + 1 > kMostOnAPlate;
 }
 
 void ChoiceSlot::SetRewarded(bool isRewarded, bool showIcon) {

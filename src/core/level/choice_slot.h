@@ -24,6 +24,8 @@ class ChoiceSlot final : public Component {
   void Clear();
 
   bool HasAnswer() const { return label_->node->IsActiveSelf(); }
+  /// An answer longer than a sign or a number, which needs a wider plate than a picture.
+  bool HasLongAnswer() const;
   bool IsRewarded() const { return rays_->node->IsActiveSelf(); }
 
  private:

@@ -60,9 +60,10 @@ void SelectableButtons::CenterSlots() {
     if (Slot(id).node->IsActiveSelf()) shown.push_back(&Slot(id));
   }
   const auto count = static_cast<float>(shown.size());
-  const bool hasAnswers = std::ranges::any_of(shown, &ChoiceSlot::HasAnswer);
-  const float gap = hasAnswers ? kAnswerGap : kPictureGap;
-  const float width = hasAnswers ? (kAnswersWidth + gap) / count - gap : kPictureWidth;
+  // A sign or a number sits on a plate of a picture's size; longer answers share the width of the screen.
+  const bool hasLongAnswers = std::ranges::any_of(shown, &ChoiceSlot::HasLongAnswer);
+  const float gap = hasLongAnswers ? kAnswerGap : kPictureGap;
+  const float width = hasLongAnswers ? (kAnswersWidth + gap) / count - gap : kPictureWidth;
 
   float x = -(count - 1) * (width + gap) / 2;
   for (ChoiceSlot* slot : shown) {
