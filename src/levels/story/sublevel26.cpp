@@ -56,6 +56,7 @@ class Sublevel26 final : public SubLevel {
 
   Sequence KidsCor() {
     Hush(character);
+    PlayOnce(character, "Grocery Level/Level 01/1_point_at_car");
     const int karenOrder = NodeArg(karen)->SortingOrder();
     SetOrder(karen, Layer::Actors + 20);
     Show(carAlarm);

@@ -45,6 +45,9 @@ class Sublevel27 final : public SubLevel {
   Ref<Node> karenCallSpeechBubble{this, "karenCallSpeechBubble"};
   Ref<Node> premiumIntro{this, "premiumIntro"};
   Ref<Node> girlPremiumIntroPosition{this, "girlPremiumIntroPosition"};
+  /// Toilet paper flying as the heroine wraps herself up, and as she tears it off.
+  Ref<Node> mummyWrap{this, "mummyWrap"};
+  Ref<Node> mummyUnwrap{this, "mummyUnwrap"};
   /// The stems of the kid's throws; each comes with four packs, numbered from 1.
   std::vector<std::string> kidThrowAnimations;
 
@@ -79,6 +82,7 @@ class Sublevel27 final : public SubLevel {
 
   Sequence ToiletCor() {
     Hush(character);
+    Show(mummyWrap);
     Wear(character, "Mummy");
     co_await 0.1s;
 
@@ -98,6 +102,7 @@ class Sublevel27 final : public SubLevel {
     co_await 1s;
 
     // Her own outfit again: the one she has chosen, or her everyday clothes if she has chosen none.
+    Show(mummyUnwrap);
     Wear(character, "Normal");
     character->ResetSkin();
     PlayLooping(character, MAIN_MASKED_IDLE);
