@@ -11,6 +11,9 @@ class Sublevel45 final : public SubLevel {
   }
 
  private:
+  static constexpr float kCameraOnTheTwo = 2.0;
+  static constexpr float kCameraOnTheSwimmer = 2.8;
+
   Ref<Character> character{this, "character"};
   /// His figure stands mirrored below this node, so that he faces her until the script turns him away.
   Ref<Node> manager{this, "manager"};
@@ -24,6 +27,8 @@ class Sublevel45 final : public SubLevel {
   Ref<Node> splashes{this, "splashes"};
   Ref<Node> rescueRing{this, "rescueRing"};
   Ref<Node> confetti{this, "confetti"};
+  /// Rides on her origin; the second question looks further along the pool, at the swimmer.
+  Ref<Node> camera{this, "camera"};
 
   // Question 1: why her
 
@@ -74,6 +79,7 @@ class Sublevel45 final : public SubLevel {
 
     PlayLooping(swimmer, "drowning");
     Show(splashes);
+    tween::MoveLocalX(camera, kCameraOnTheSwimmer, 0.6s).Eased(Ease::InOutQuad);
     AskAgain("PoolInterview_2_MANAGER_2",
              {Picture(floatSprite, &Sublevel45::FloatCor), Picture(megaphoneSprite, &Sublevel45::MegaphoneCor)});
   }
@@ -113,6 +119,7 @@ class Sublevel45 final : public SubLevel {
   Sequence Scene3StartSequence() {
     co_await NextFrame{};
 
+    tween::MoveLocalX(camera, kCameraOnTheTwo, 0.6s).Eased(Ease::InOutQuad);
     AskAgain("PoolInterview_3_MANAGER_2", {Answer("PoolInterview_3_MAINGIRL_1", &Sublevel45::WrongSizeCor),
                                            Answer("PoolInterview_3_MAINGIRL_2", &Sublevel45::CorrectSizeCor)});
   }
