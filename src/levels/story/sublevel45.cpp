@@ -11,6 +11,9 @@ class Sublevel45 final : public SubLevel {
   }
 
  private:
+  static constexpr float kCameraOnTheTwo = 2.0;
+  static constexpr float kCameraOnTheSwimmer = 2.8;
+
   Ref<Character> character{this, "character"};
   /// His figure stands mirrored below this node, so that he faces her until the script turns him away.
   Ref<Node> manager{this, "manager"};
@@ -20,6 +23,12 @@ class Sublevel45 final : public SubLevel {
   Ref<Node> scene{this, "scene"};
   Ref<Node> managerStartPosition{this, "managerStartPosition"};
   Ref<Sprite> fadeIn{this, "fadeIn"};
+  Ref<Node> swimmer{this, "swimmer"};
+  Ref<Node> splashes{this, "splashes"};
+  Ref<Node> rescueRing{this, "rescueRing"};
+  Ref<Node> confetti{this, "confetti"};
+  /// Rides on her origin; the second question looks further along the pool, at the swimmer.
+  Ref<Node> camera{this, "camera"};
 
   // Question 1: why her
 
@@ -68,11 +77,15 @@ class Sublevel45 final : public SubLevel {
   Sequence Scene2StartSequence() {
     co_await NextFrame{};
 
+    PlayLooping(swimmer, "drowning");
+    Show(splashes);
+    tween::MoveLocalX(camera, kCameraOnTheSwimmer, 0.6s).Eased(Ease::InOutQuad);
     AskAgain("PoolInterview_2_MANAGER_2",
              {Picture(floatSprite, &Sublevel45::FloatCor), Picture(megaphoneSprite, &Sublevel45::MegaphoneCor)});
   }
 
   Sequence FloatCor() {
+    Start(&Sublevel45::ThrowTheRing);
     co_await RightAnswer("PoolInterview_3_MANAGER_1", 2s);
 
     Start(&Sublevel45::Scene3StartSequence);
@@ -84,16 +97,35 @@ class Sublevel45 final : public SubLevel {
     ShowContinue();
   }
 
+  /// The ring flies from its post to the swimmer, who holds on to it, and the water calms.
+  Sequence ThrowTheRing() {
+    co_await 0.4s;
+
+    const Vec3 swimmerAt = PositionOf(swimmer);
+    tween::MoveX(rescueRing, swimmerAt.x - 0.2, 0.8s).Linear();
+    tween::RotateZ(rescueRing, -360, 0.8s).Linear();
+    tween::MoveY(rescueRing, 1.6, 0.4s).Eased(Ease::OutQuad);
+    co_await 0.4s;
+
+    tween::MoveY(rescueRing, swimmerAt.y + 2.3, 0.4s).Eased(Ease::InQuad);
+    co_await 0.4s;
+
+    Hide(rescueRing, splashes);
+    PlayLooping(swimmer, "holds_ring");
+  }
+
   // Question 3: the size of the pool
 
   Sequence Scene3StartSequence() {
     co_await NextFrame{};
 
+    tween::MoveLocalX(camera, kCameraOnTheTwo, 0.6s).Eased(Ease::InOutQuad);
     AskAgain("PoolInterview_3_MANAGER_2", {Answer("PoolInterview_3_MAINGIRL_1", &Sublevel45::WrongSizeCor),
                                            Answer("PoolInterview_3_MAINGIRL_2", &Sublevel45::CorrectSizeCor)});
   }
 
   Sequence CorrectSizeCor() {
+    Start(&Sublevel45::HandOverTheWhistle);
     co_await RightAnswer("PoolInterview_3_MANAGER_3", 1.5s);
 
     Success();
@@ -103,6 +135,16 @@ class Sublevel45 final : public SubLevel {
     co_await WrongAnswer(MAIN_HAPPY_IDLE, "PoolInterview_2_MANAGER_3");
 
     ShowContinue();
+  }
+
+  /// Once she has cheered, he gives her the lifeguard's whistle, and the confetti flies.
+  Sequence HandOverTheWhistle() {
+    co_await 0.4s;
+    co_await NextFrame{};
+    co_await AnimationOf(character);
+
+    PlayOnce(manager, "hands_whistle");
+    Show(confetti);
   }
 
   // Asking, and answering

@@ -31,10 +31,11 @@ class Sublevel58 final : public SubLevel {
     PlayLooping(character, MAIN_HAPPY_IDLE);
     MarkRightAndAdvance();
     HideBar();
+    PlayLooping(manager, "pleased");
     Say(manager, "POOLINTER2_2_MANAGER_1", 2s);
     co_await 2.2s;
 
-    // He frowns at what she wears while the next scene gets ready to ask.
+    // He frowns at what she wears while the next scene gets ready to ask; being pleased with her, he does not fume.
     PlayLooping(manager, "Fire Level/idle_angry");
     Say(manager, "POOLINTER2_2_MANAGER_2", 2s);
     Start(&Sublevel58::Scene2StartSequence);
@@ -65,6 +66,8 @@ class Sublevel58 final : public SubLevel {
 
     character->ResetSkin();
     PlayLooping(character, MAIN_HAPPY_IDLE);
+    // He tosses her the uniform, and she climbs the lifeguard's chair with it.
+    PlayOnce(character, "climbs_the_chair");
     Say(manager, "POOLINTER2_2_MANAGER_5", 2s);
     PlayLooping(manager, "Fire Level/idle");
     MarkRight();
