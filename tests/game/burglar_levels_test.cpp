@@ -63,6 +63,21 @@ TEST(Reactions, FollowTheirCueAndGiveWayToTheScript) {
   EXPECT_EQ(burglar.AnimationName(), "04/knife_walk");
 }
 
+TEST(Reactions, TakeNoCueFromTheScreensOverTheLevel) {
+  Harness game;
+  game.LaunchInto("Sublevel56");
+  const auto& examiner = Harness::Get<Skeleton>("examiner");
+  game.Run(0.5s);
+  ASSERT_EQ(examiner.AnimationName(), "watching");
+
+  // The win screen's figure cheers as Penny does when she answers right.
+  auto& figure = Harness::Get<Skeleton>("levelEndCharacter");
+  figure.Play("idles/Victory_idle3", true);
+  figure.Play("lv2/hppy", true);
+  game.Run(0.5s);
+  EXPECT_EQ(examiner.AnimationName(), "watching");
+}
+
 TEST(Sirens, FlashEverWiderUpToALimitUntilStopped) {
   Harness game;
   game.LaunchInto("Sublevel3");

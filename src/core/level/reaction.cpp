@@ -1,3 +1,4 @@
+#include "platform/render/canvas.h"
 #include "platform/scene/registry.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -22,7 +23,8 @@ class Reaction final : public Component {
   void OnCreate() override {
     if (cue_->empty()) return;
     Skeleton::animationStarted.Subscribe(this, [this](const Skeleton* skeleton, const std::string& name) {
-      if (name != *cue_) return;
+      // The screens over the level have figures of her too, which cheer with the same names.
+      if (name != *cue_ || skeleton->node->FindInParents<Canvas>() != nullptr) return;
       const bool isSelf = skeleton == &*actor_;
       const std::string_view playing = isSelf ? actor_->PreviousAnimationName() : actor_->AnimationName();
       if (from_->empty() || playing == *from_) Start(&Reaction::React);
