@@ -18,20 +18,22 @@ struct GuardWatch {
   int glidingFrames = 0;
 };
 
-/// Follows the guard frame by frame: a step of less than half a unit is a walk, a longer one is being put in place.
+/// Follows the guard frame by frame: a step of less than half a unit is a walk, a longer one is being put in place. He
+/// walks in the office's own walk, or in the one that halts him a stride short of Penny.
 GuardWatch WatchTheGuard(const Picks& picks, Ending expected) {
   GuardWatch watch;
-  const PlayResult result =
-      Play({.scene = "Sublevel18", .picks = picks, .watch = [&](Harness&, const Moment&) {
-              const Vec3 now = Harness::Find("security")->Position();
-              const float step = Length(now - watch.place);
-              if (watch.firstPlace && step > 0 && step < 0.5F) {
-                const auto walk = Harness::Get<Skeleton>("security").AnimationName();
-                ++(walk == "Level_10/10-1_security_walk" ? watch.stridingFrames : watch.glidingFrames);
-              }
-              if (!watch.firstPlace) watch.firstPlace = now;
-              watch.place = now;
-            }});
+  const PlayResult result = Play({.scene = "Sublevel18", .picks = picks, .watch = [&](Harness&, const Moment&) {
+                                    const Vec3 now = Harness::Find("security")->Position();
+                                    const float step = Length(now - watch.place);
+                                    if (watch.firstPlace && step > 0 && step < 0.5F) {
+                                      const auto walk = Harness::Get<Skeleton>("security").AnimationName();
+                                      const bool striding =
+                                          walk == "Level_10/10-1_security_walk" || walk == "strides_up";
+                                      ++(striding ? watch.stridingFrames : watch.glidingFrames);
+                                    }
+                                    if (!watch.firstPlace) watch.firstPlace = now;
+                                    watch.place = now;
+                                  }});
   EXPECT_EQ(result.ending, expected);
   return watch;
 }
