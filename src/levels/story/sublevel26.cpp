@@ -55,6 +55,8 @@ class Sublevel26 final : public SubLevel {
   }
 
   Sequence KidsCor() {
+    // Only the rewarded pick calls the guard's mate in; out of the car shot he would only puzzle.
+    Hide(manager2);
     Hush(character);
     PlayOnce(character, "Grocery Level/Level 01/1_point_at_car");
     const int karenOrder = NodeArg(karen)->SortingOrder();

@@ -255,6 +255,8 @@ class Sublevel27 final : public SubLevel {
     SkeletonOf(character).timeScale = 0;
     Show(steam, ray);
     tween::Fade(oil, 0, 2s);
+    // It dries from the edges in, under the bounced sunlight.
+    tween::Scale(oil, Vec3(0.2F, 0.15F, 1), 2s);
     co_await 2s;
 
     Hide(ray);
