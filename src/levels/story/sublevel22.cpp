@@ -160,11 +160,7 @@ class Sublevel22 final : public SubLevel {
     TurnAround(karen);
     PlayLooping(karen, "scenario01/Walk");
     tween::MoveX(karen, PositionOf(karenScene2Position).x + 20, 1s).Linear();
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 };
 

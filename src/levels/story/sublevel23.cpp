@@ -120,11 +120,7 @@ class Sublevel23 final : public SubLevel {
     co_await 2s;
 
     PlayLooping(character, MAIN_ANGRY_IDLE);
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    Fail();
+    co_await WrongThenFail();
   }
 
   // Scene 2: the first room
@@ -196,11 +192,7 @@ class Sublevel23 final : public SubLevel {
     for (const auto& curtain : curtains) tween::ScaleX(curtain, 1.25F, 0.3s).Eased(Ease::OutBack);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   // Scene 3: the second room
@@ -258,11 +250,7 @@ class Sublevel23 final : public SubLevel {
     tween::Scale(cheatingPic, 2, 0.3s).Eased(Ease::OutBack);
     co_await 1s;
 
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   /// The swarm sets off one bee at a time and settles about her, each bee somewhere of its own.

@@ -228,11 +228,7 @@ class Sublevel27 final : public SubLevel {
     Say(manager, "Grocery2_2_MANAGER_5", 5s);
     co_await 1s;
 
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   // Scene 3: the oil
@@ -285,11 +281,7 @@ class Sublevel27 final : public SubLevel {
 
     PlayClip(Clips::CartoonBoing);
     PlayOnce(staff, "Grocery level/lv3/3_fall_down");
-    MarkWrong();
-    HideBar();
-    co_await 1s;
-
-    ShowContinue();
+    co_await WrongThenContinue();
   }
 
   // The teaser: a winter's night where the freezers should be

@@ -70,11 +70,7 @@ class Sublevel58 final : public SubLevel {
     PlayOnce(character, "climbs_the_chair");
     Say(manager, "POOLINTER2_2_MANAGER_5", 2s);
     PlayLooping(manager, "Fire Level/idle");
-    MarkRight();
-    HideBar();
-    co_await 1s;
-
-    Success();
+    co_await RightThenSuccess();
   }
 
   Sequence DontWantCor() {
