@@ -103,9 +103,17 @@ class Sublevel45 final : public SubLevel {
   }
 
   Sequence MegaphoneCor() {
+    Start(&Sublevel45::ShoutAtTheSwimmer);
     co_await WrongAnswer(MAIN_HAPPY_IDLE, "PoolInterview_2_MANAGER_3");
 
     ShowContinue();
+  }
+
+  /// She shouts to him through the megaphone, and he goes on floundering.
+  Sequence ShoutAtTheSwimmer() {
+    co_await NextFrame{};
+
+    PlayOnce(character, "shouts_through_megaphone");
   }
 
   /// She takes the ring from its post and throws it over the manager to the swimmer, who catches hold of it; the
