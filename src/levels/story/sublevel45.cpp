@@ -16,9 +16,9 @@ class Sublevel45 final : public SubLevel {
   // The throw, as drawn in her "throws_ring" and in the manager's "hauls_in".
   static constexpr Seconds kTakesTheRing = 0.15s;
   static constexpr Seconds kThrowsTheRing = 0.4s;
-  static constexpr Seconds kRingFlight = 0.9s;
+  static constexpr Seconds kRingFlight = 1.4s;
   static constexpr Seconds kHeCatchesHold = 0.2s;
-  static constexpr Seconds kHauledIn = 1.0s;
+  static constexpr Seconds kHauledIn = 0.8s;
   static inline const Vec3 kRingLeavesHerHand{0.6, 5.4, 0};
   static inline const Vec3 kRingAtHisChest{0, 3.0, 0};
   static constexpr float kRingFliesThisHigh = 2.4;
