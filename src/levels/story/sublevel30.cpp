@@ -221,7 +221,7 @@ class Sublevel30 final : public SubLevel {
     co_await 0.2s;
 
     tween::Rotate(curtains, Vec3(0, 0, 30), 0.8s);
-    tween::Move(curtains, Vec3(20, 5, 0), 0.8s).Relative();
+    tween::Move(curtains, Vec3(20, 5, 0), 0.8s).Relative().Linear();
     co_await 0.8s;
 
     PlayLooping(husband, "Beach/Scared_in_bed");
