@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/desktop/capture.h"
+#include "platform/render/batcher.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -223,4 +224,39 @@ TEST_F(Preparing, TexturePagesAreSizedForTheWindow) {
 }
 
 }  // namespace
+/// Keeps the texture points of what it is asked to draw.
+struct TexturePointsDisplay final : Display {
+  PixelSize Size() const override { return {540, 960}; }
+  std::unique_ptr<Texture> CreateTexture(PixelSize /*size*/) override {
+    return std::make_unique<FakeDisplay::BlankTexture>();
+  }
+  void Clear() override {}
+  void DrawTriangles(const Texture&, std::span<const Vertex> vertices, std::span<const int>) override {
+    for (const Vertex& vertex : vertices) points.push_back(vertex.texturePoint);
+  }
+  std::vector<Vec2> points;
+};
+
+// The renderer refuses a whole draw call for one texture point outside the texture, and with it everything else on the
+// page: a figure turning round, squeezed flat for a frame, blanked the screen.
+TEST(Drawing, APictureSqueezedFlatStillPointsInsideItsTile) {
+  TexturePointsDisplay display;
+  Atlas atlas(display);
+  Atlas::Raster raster;
+  raster.tiles.push_back({.pixels = {.area = {{-100, -100}, {100, 100}}, .size = {202, 202}}});
+  Batcher batcher(atlas);
+  batcher.Begin(display.Size());
+  for (const float squeeze : {1e-2F, 1e-4F, 1e-5F, 1e-6F, 1e-7F}) {
+    for (const float turn : {0.F, 0.5F, 30.F}) {
+      DrawItem item;
+      item.toScreen = Affine::Translation({310, -470}) * Affine::Rotation(turn) * Affine::Scaling({squeeze, 2.5F});
+      batcher.Add(item, {}, raster);
+    }
+  }
+  batcher.Submit(display);
+  ASSERT_FALSE(display.points.empty());
+  const Box tile = raster.tiles[0].placement->toTexture.Bounds(raster.tiles[0].pixels.area);
+  for (const Vec2 point : display.points) EXPECT_TRUE(tile.Contains(point)) << point.x << ", " << point.y;
+}
+
 }  // namespace penny

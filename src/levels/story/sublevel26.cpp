@@ -103,6 +103,8 @@ class Sublevel26 final : public SubLevel {
     co_await (taking / 2);
 
     MarkWrong();
+    // The security man shakes his head at her bare face again: the spare did no good.
+    PlayOnce(manager, "Grocery level/Lv1/1_on_guard");
     co_await 1s;
 
     HideBar();

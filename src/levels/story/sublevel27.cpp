@@ -29,6 +29,8 @@ class Sublevel27 final : public SubLevel {
   Field<Art> mopSprite{this, "mopSprite"};
   Ref<Node> banana{this, "banana"};
   Ref<Node> ball{this, "ball"};
+  /// The ball that drops from the phone it hit.
+  Ref<Node> ballDropped{this, "ballDropped"};
   Ref<Node> bananaThrowPosition{this, "bananaThrowPosition"};
   Ref<Node> ballThrowPosition{this, "ballThrowPosition"};
   Ref<Node> karenWalkPosition{this, "karenWalkPosition"};
@@ -48,8 +50,14 @@ class Sublevel27 final : public SubLevel {
   /// Toilet paper flying as the heroine wraps herself up, and as she tears it off.
   Ref<Node> mummyWrap{this, "mummyWrap"};
   Ref<Node> mummyUnwrap{this, "mummyUnwrap"};
+  /// The crate of oil whose corner bottle the manager knocks off on his way out, which spills the oil.
+  Ref<Skeleton> oilCrate{this, "oilCrate"};
+  /// The packs on the floor where his throws land them, in the numbering of the throws.
+  Refs<Node> landedPacks{this, "landedPacks"};
   /// The stems of the kid's throws; each comes with four packs, numbered from 1.
   std::vector<std::string> kidThrowAnimations;
+  /// The number of the pack that the kid's throw now under way lands.
+  int packInFlight = 1;
 
   void OnFirstFrame() override {
     SubLevel::OnFirstFrame();
@@ -63,10 +71,17 @@ class Sublevel27 final : public SubLevel {
   /// One throw of a pack off the shelves, and then the next.
   Sequence KidThrowLoop() {
     const std::string& stem = kidThrowAnimations.at(Random::Range(0, 2));
-    const int pack = Random::Range(1, 5);
-    co_await PlayOnce(kid, "Grocery Level/Level 3/" + stem + std::to_string(pack));
+    packInFlight = Random::Range(1, 5);
+    co_await PlayOnce(kid, "Grocery Level/Level 3/" + stem + std::to_string(packInFlight));
+    Show(landedPacks[packInFlight - 1]);
 
     Start(&Sublevel27::KidThrowLoop);
+  }
+
+  /// Ends the throws; a pack that is still in the air lands on its spot all the same.
+  void StopThrowing() {
+    Stop(&Sublevel27::KidThrowLoop);
+    Show(landedPacks[packInFlight - 1]);
   }
 
   // Scene 1: the kid who throws the stock about
@@ -90,7 +105,7 @@ class Sublevel27 final : public SubLevel {
     PlayLooping(character, "Grocery Level/Level 03/1_mummywalk");
     co_await 0.1s;
 
-    Stop(&Sublevel27::KidThrowLoop);
+    StopThrowing();
     TurnAround(kid);
     PlayLooping(kid, "Grocery Level/Level 3/1_afraid");
     co_await 1s;
@@ -124,7 +139,7 @@ class Sublevel27 final : public SubLevel {
     co_await character->Throw(banana, bananaThrowPosition, 3, 1, 0.3s, true);
 
     Hide(banana);
-    Stop(&Sublevel27::KidThrowLoop);
+    StopThrowing();
     PlayClip(Clips::CartoonBoing);
     PlayOnce(kid, "Grocery Level/Level 3/1_fall_down");
     Show(karen);
@@ -171,6 +186,8 @@ class Sublevel27 final : public SubLevel {
 
     PlayClip(Clips::CartoonBoing);
     Hide(ball);
+    Show(ballDropped);
+    tween::MoveY(ballDropped, -5.3F, 0.9s).Eased(Ease::OutBounce);
     Show(karenCall);
     tween::Scale(karenCallSpeechBubble, 1, 0.3s).Eased(Ease::OutBack);
     const Vec3 staffPosition = PositionOf(staff);
@@ -193,6 +210,7 @@ class Sublevel27 final : public SubLevel {
     PlayClip(Clips::MaleAngry);
     PlayLooping(manager, "Grocery level/Lv1/1_walk");
     tween::Move(manager, staffPosition, 2s).Linear().OnComplete([this] { Hide(manager); });
+    SpillTheOil();
     co_await 1s;
 
     PlayFootsteps();
@@ -202,6 +220,14 @@ class Sublevel27 final : public SubLevel {
 
     StopFootsteps();
     Start(&Sublevel27::Scene3StartSequence);
+  }
+
+  /// The bottle falls as the manager storms past the crate, and the puddle spreads from its neck.
+  void SpillTheOil() {
+    constexpr Seconds kNeckDown = 1.6s;  // into "knocked_over", where the neck hits the floor and the oil glugs out
+    PlayOnce(oilCrate, "knocked_over");
+    tween::Fade(oil, 1, 0.3s).Delay(kNeckDown);
+    tween::Scale(oil, Vec3(0.85F, 0.7F, 1), 1.2s).Delay(kNeckDown).Eased(Ease::OutQuad);
   }
 
   Sequence RingCor() {

@@ -13,6 +13,17 @@ class Sublevel45 final : public SubLevel {
  private:
   static constexpr float kCameraOnTheTwo = 2.0;
   static constexpr float kCameraOnTheSwimmer = 2.8;
+  // The throw, as drawn in her "throws_ring" and in the manager's "hauls_in".
+  static constexpr Seconds kTakesTheRing = 0.15s;
+  static constexpr Seconds kThrowsTheRing = 0.4s;
+  static constexpr Seconds kRingFlight = 1.4s;
+  static constexpr Seconds kHeCatchesHold = 0.2s;
+  static constexpr Seconds kHauledIn = 0.8s;
+  static inline const Vec3 kRingLeavesHerHand{0.6, 5.4, 0};
+  static inline const Vec3 kRingAtHisChest{0, 3.0, 0};
+  static constexpr float kRingFliesThisHigh = 2.4;
+  static constexpr float kRingHeldScale = 0.68;
+  static constexpr float kSwimmerAtTheSide = 9.1;
 
   Ref<Character> character{this, "character"};
   /// His figure stands mirrored below this node, so that he faces her until the script turns him away.
@@ -92,26 +103,44 @@ class Sublevel45 final : public SubLevel {
   }
 
   Sequence MegaphoneCor() {
+    Start(&Sublevel45::ShoutAtTheSwimmer);
     co_await WrongAnswer(MAIN_HAPPY_IDLE, "PoolInterview_2_MANAGER_3");
 
     ShowContinue();
   }
 
-  /// The ring flies from its post to the swimmer, who holds on to it, and the water calms.
+  /// She shouts to him through the megaphone, and he goes on floundering.
+  Sequence ShoutAtTheSwimmer() {
+    co_await NextFrame{};
+
+    PlayOnce(character, "shouts_through_megaphone");
+  }
+
+  /// She takes the ring from its post and throws it over the manager to the swimmer, who catches hold of it; the
+  /// manager hauls him in to the side by it, and the water calms.
   Sequence ThrowTheRing() {
-    co_await 0.4s;
+    co_await NextFrame{};
 
-    const Vec3 swimmerAt = PositionOf(swimmer);
-    tween::MoveX(rescueRing, swimmerAt.x - 0.2, 0.8s).Linear();
-    tween::RotateZ(rescueRing, -360, 0.8s).Linear();
-    tween::MoveY(rescueRing, 1.6, 0.4s).Eased(Ease::OutQuad);
-    co_await 0.4s;
+    PlayOnce(character, "throws_ring");
+    co_await kTakesTheRing;
 
-    tween::MoveY(rescueRing, swimmerAt.y + 2.3, 0.4s).Eased(Ease::InQuad);
-    co_await 0.4s;
+    Hide(rescueRing);
+    co_await (kThrowsTheRing - kTakesTheRing);
+
+    const Vec3 hisHands = PositionOf(swimmer) + kRingAtHisChest;
+    PlaceAt(rescueRing, PositionOf(character->origin) + kRingLeavesHerHand);
+    SetOrder(rescueRing, Layer::Front);
+    Show(rescueRing);
+    tween::Jump(rescueRing, hisHands, kRingFliesThisHigh, 1, kRingFlight);
+    tween::RotateZ(rescueRing, -540, kRingFlight).Linear();
+    tween::Scale(rescueRing, kRingHeldScale, kRingFlight).Linear();
+    co_await kRingFlight;
 
     Hide(rescueRing, splashes);
     PlayLooping(swimmer, "holds_ring");
+    co_await kHeCatchesHold;
+
+    tween::MoveX(swimmer, kSwimmerAtTheSide, kHauledIn).Eased(Ease::InOutQuad);
   }
 
   // Question 3: the size of the pool

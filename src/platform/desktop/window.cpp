@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <stdexcept>
 
+#include "platform/base/log.h"
 #include "platform/render/picture.h"
 
 namespace penny {
@@ -144,10 +145,15 @@ void Window::Clear() {
 
 void Window::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   const Vertex& first = vertices.front();
-  SDL_RenderGeometryRaw(renderer_.get(), static_cast<const SdlTexture&>(texture).Handle(), &first.position.x,
-                        sizeof(Vertex), reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
-                        &first.texturePoint.x, sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(int));
+  const int failed = SDL_RenderGeometryRaw(
+      renderer_.get(), static_cast<const SdlTexture&>(texture).Handle(), &first.position.x, sizeof(Vertex),
+      reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex), &first.texturePoint.x, sizeof(Vertex),
+      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+  // A refused call leaves out everything it would have drawn; said once, as it would come back every frame.
+  if (failed != 0 && !hasReportedRefusedDrawing_) {
+    hasReportedRefusedDrawing_ = true;
+    Log::Error("the renderer refused a draw call: {}", SDL_GetError());
+  }
 }
 
 void Window::Show() { SDL_RenderPresent(renderer_.get()); }

@@ -54,6 +54,7 @@ class Window final : public Display {
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+  bool hasReportedRefusedDrawing_ = false;
 };
 
 }  // namespace penny

@@ -1,6 +1,7 @@
 #include "platform/render/batcher.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "platform/render/polygon.h"
 
@@ -48,9 +49,14 @@ void Batcher::AddTile(const DrawItem& item, std::span<const Vec2> polygon, Atlas
     batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
   }
   const Affine screenToPicture = item.toScreen.Inverse();
+  // A picture squeezed nearly flat, as a figure turning round is for a frame, has an inverse too coarse to land back
+  // inside its tile; a point outside the texture would cost the whole draw call, so it is held to the tile.
+  const Box tileInTexture = placement.toTexture.Bounds(tile.pixels.area);
   const auto color = VertexColor(item.state.tint, item.blend);
   for (const Vec2 point : outline_) {
-    batch.vertices.push_back({screenToDisplay_ * point, color, placement.toTexture * (screenToPicture * point)});
+    const Vec2 texturePoint =
+        glm::clamp(placement.toTexture * (screenToPicture * point), tileInTexture.min, tileInTexture.max);
+    batch.vertices.push_back({screenToDisplay_ * point, color, texturePoint});
   }
 }
 
