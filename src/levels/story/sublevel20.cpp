@@ -29,6 +29,7 @@ class Sublevel20 final : public SubLevel {
   Field<Art> flowersSprite{this, "flowersSprite"};
   Ref<Sprite> doorRenderer{this, "doorRenderer"};
   Field<Art> doorOpen{this, "doorOpen"};
+  Field<Art> doorClosed{this, "doorClosed"};
   Ref<Node> steak{this, "steak"};
   Ref<Node> stick{this, "stick"};
 
@@ -115,6 +116,7 @@ class Sublevel20 final : public SubLevel {
   // Scene 2: the husband
 
   Sequence Scene2StartSequence() {
+    doorRenderer->sprite = doorOpen;  // a replay finds it shut behind the two of them
     PlaceAt(wife, wifeEnterPosition);
     PlayLooping(wife, "Cheating Girl Level/Level_02/1_wife_idle");
     TurnAround(husband);
@@ -162,6 +164,7 @@ class Sublevel20 final : public SubLevel {
     Glide(husband, insidePosition, 2s);
     co_await 1.5s;
 
+    doorRenderer->sprite = doorClosed;  // he is in, and shuts it on her
     MarkWrong();
     co_await 1s;
 
