@@ -1,4 +1,5 @@
 #include "core/level/script.h"
+#include "platform/render/camera.h"
 
 namespace penny {
 namespace {
@@ -11,23 +12,25 @@ class Sublevel45 final : public SubLevel {
   }
 
  private:
-  static constexpr float kCameraOnTheTwo = 2.0;
-  static constexpr float kCameraOnTheSwimmer = 2.8;
-  // The throw, as drawn in her "throws_ring" and in the manager's "hauls_in".
+  // The last question looks at the whole length of the pool, from further back.
+  static constexpr float kCameraOnThePoolX = 2.8;
+  static constexpr float kCameraOnThePoolY = 5.1;
+  static constexpr float kWholePoolInView = 11.5;
+  // The throw, as drawn in her "throws_ring".
   static constexpr Seconds kTakesTheRing = 0.15s;
   static constexpr Seconds kThrowsTheRing = 0.4s;
-  static constexpr Seconds kRingFlight = 1.4s;
-  static constexpr Seconds kHeCatchesHold = 0.2s;
-  static constexpr Seconds kHauledIn = 0.8s;
-  static inline const Vec3 kRingLeavesHerHand{0.6, 5.4, 0};
-  static inline const Vec3 kRingAtHisChest{0, 3.0, 0};
-  static constexpr float kRingFliesThisHigh = 2.4;
+  static constexpr Seconds kRingFlight = 0.9s;
+  static inline const Vec3 kRingLeavesHerHand{1.5, 4.7, 0};
+  static inline const Vec3 kRingAtHisChest{0, 3.5, 0};
+  static constexpr float kRingFliesThisHigh = 1.6;
   static constexpr float kRingHeldScale = 0.68;
-  static constexpr float kSwimmerAtTheSide = 9.1;
+  // In her "climbs_the_chair", she is up on its seat and blows the whistle.
+  static constexpr Seconds kWhistleBlown = 0.9s;
 
   Ref<Character> character{this, "character"};
   /// His figure stands mirrored below this node, so that he faces her until the script turns him away.
   Ref<Node> manager{this, "manager"};
+  Ref<Skeleton> managerFigure{this, "managerFigure"};
   Field<Art> floatSprite{this, "floatSprite"};
   Field<Art> megaphoneSprite{this, "megaphoneSprite"};
   Ref<Node> intro{this, "intro"};
@@ -38,8 +41,8 @@ class Sublevel45 final : public SubLevel {
   Ref<Node> splashes{this, "splashes"};
   Ref<Node> rescueRing{this, "rescueRing"};
   Ref<Node> confetti{this, "confetti"};
-  /// Rides on her origin; the second question looks further along the pool, at the swimmer.
-  Ref<Node> camera{this, "camera"};
+  /// Rides on her origin; the last question looks at the whole pool.
+  Ref<Camera> camera{this, "camera"};
 
   // Question 1: why her
 
@@ -90,7 +93,6 @@ class Sublevel45 final : public SubLevel {
 
     PlayLooping(swimmer, "drowning");
     Show(splashes);
-    tween::MoveLocalX(camera, kCameraOnTheSwimmer, 0.6s).Eased(Ease::InOutQuad);
     AskAgain("PoolInterview_2_MANAGER_2",
              {Picture(floatSprite, &Sublevel45::FloatCor), Picture(megaphoneSprite, &Sublevel45::MegaphoneCor)});
   }
@@ -116,8 +118,8 @@ class Sublevel45 final : public SubLevel {
     PlayOnce(character, "shouts_through_megaphone");
   }
 
-  /// She takes the ring from its post and throws it over the manager to the swimmer, who catches hold of it; the
-  /// manager hauls him in to the side by it, and the water calms.
+  /// She takes the ring from the lifeguard's chair and throws it to the swimmer, who catches hold of it and floats
+  /// on it, safe; the water calms.
   Sequence ThrowTheRing() {
     co_await NextFrame{};
 
@@ -132,15 +134,12 @@ class Sublevel45 final : public SubLevel {
     SetOrder(rescueRing, Layer::Front);
     Show(rescueRing);
     tween::Jump(rescueRing, hisHands, kRingFliesThisHigh, 1, kRingFlight);
-    tween::RotateZ(rescueRing, -540, kRingFlight).Linear();
+    tween::RotateZ(rescueRing, -360, kRingFlight).Linear();
     tween::Scale(rescueRing, kRingHeldScale, kRingFlight).Linear();
     co_await kRingFlight;
 
     Hide(rescueRing, splashes);
     PlayLooping(swimmer, "holds_ring");
-    co_await kHeCatchesHold;
-
-    tween::MoveX(swimmer, kSwimmerAtTheSide, kHauledIn).Eased(Ease::InOutQuad);
   }
 
   // Question 3: the size of the pool
@@ -148,9 +147,23 @@ class Sublevel45 final : public SubLevel {
   Sequence Scene3StartSequence() {
     co_await NextFrame{};
 
-    tween::MoveLocalX(camera, kCameraOnTheTwo, 0.6s).Eased(Ease::InOutQuad);
+    tween::MoveLocalX(camera, kCameraOnThePoolX, 0.6s).Eased(Ease::InOutQuad);
+    tween::MoveLocalY(camera, kCameraOnThePoolY, 0.6s).Eased(Ease::InOutQuad);
+    tween::Value(camera, *camera->orthographicSize, kWholePoolInView, 0.6s).Eased(Ease::InOutQuad);
     AskAgain("PoolInterview_3_MANAGER_2", {Answer("PoolInterview_3_MAINGIRL_1", &Sublevel45::WrongSizeCor),
                                            Answer("PoolInterview_3_MAINGIRL_2", &Sublevel45::CorrectSizeCor)});
+    PlayLooping(character, "times_the_length");
+    Start(&Sublevel45::PointDownThePool);
+  }
+
+  /// He points down the pool as he asks, once he stands in his place: after a continue, when he has walked back in.
+  Sequence PointDownThePool() {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    if (managerFigure->AnimationName() == "walks_back_in") co_await AnimationOf(managerFigure);
+
+    const std::string_view standing = managerFigure->AnimationName();
+    if (standing == "Fire Level/idle" || standing == "at_ease") PlayLooping(manager, "points_down_the_pool");
   }
 
   Sequence CorrectSizeCor() {
@@ -166,13 +179,16 @@ class Sublevel45 final : public SubLevel {
     ShowContinue();
   }
 
-  /// Once she has cheered, he gives her the lifeguard's whistle, and the confetti flies.
+  /// Once she has cheered, he tosses her the lifeguard's whistle; she climbs the lifeguard's chair with it and blows
+  /// it from the seat, and the confetti flies.
   Sequence HandOverTheWhistle() {
     co_await 0.4s;
     co_await NextFrame{};
     co_await AnimationOf(character);
 
-    PlayOnce(manager, "hands_whistle");
+    PlayOnce(manager, "tosses_whistle");
+    PlayOnce(character, "climbs_the_chair");
+    co_await kWhistleBlown;
     Show(confetti);
   }
 

@@ -15,6 +15,8 @@ class Sublevel58 final : public SubLevel {
  private:
   Ref<Character> character{this, "character"};
   Ref<Skeleton> manager{this, "manager"};
+  /// Set once he has asked about the uniform: asked again after a continue, he has calmed down by then.
+  bool askedAboutTheUniform_ = false;
 
   // Scene 1: ready for work?
 
@@ -50,6 +52,8 @@ class Sublevel58 final : public SubLevel {
   // Scene 2: the uniform
 
   Sequence Scene2StartSequence() {
+    if (askedAboutTheUniform_) PlayOnce(manager, "calming_down");
+    askedAboutTheUniform_ = true;
     co_await 2.2s;
 
     Say(manager, "POOLINTER2_2_MANAGER_4", 20s);
