@@ -50,6 +50,8 @@ class Sublevel27 final : public SubLevel {
   /// Toilet paper flying as the heroine wraps herself up, and as she tears it off.
   Ref<Node> mummyWrap{this, "mummyWrap"};
   Ref<Node> mummyUnwrap{this, "mummyUnwrap"};
+  /// Where the torn-off paper lies once it has come down.
+  Ref<Node> paperHeap{this, "paperHeap"};
   /// The crate of oil whose corner bottle the manager knocks off on his way out, which spills the oil.
   Ref<Skeleton> oilCrate{this, "oilCrate"};
   /// The packs on the floor where his throws land them, in the numbering of the throws.
@@ -117,7 +119,8 @@ class Sublevel27 final : public SubLevel {
     co_await 1s;
 
     // Her own outfit again: the one she has chosen, or her everyday clothes if she has chosen none.
-    Show(mummyUnwrap);
+    Show(mummyUnwrap, paperHeap);
+    tween::ScaleY(paperHeap, 1, 0.8s).Delay(0.3s);
     Wear(character, "Normal");
     character->ResetSkin();
     PlayLooping(character, MAIN_MASKED_IDLE);
