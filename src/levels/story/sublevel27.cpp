@@ -52,6 +52,8 @@ class Sublevel27 final : public SubLevel {
   Ref<Node> mummyUnwrap{this, "mummyUnwrap"};
   /// Where the torn-off paper lies once it has come down.
   Ref<Node> paperHeap{this, "paperHeap"};
+  /// The mirror in her back pocket, once she has done with it.
+  Ref<Node> pocketMirror{this, "pocketMirror"};
   /// The crate of oil whose corner bottle the manager knocks off on his way out, which spills the oil.
   Ref<Skeleton> oilCrate{this, "oilCrate"};
   /// The packs on the floor where his throws land them, in the numbering of the throws.
@@ -285,6 +287,7 @@ class Sublevel27 final : public SubLevel {
     co_await 2s;
 
     Hide(ray);
+    Show(pocketMirror);
     PlayLooping(character, MAIN_MASKED_IDLE);
     MarkRight();
     HideBar();
