@@ -50,6 +50,10 @@ class Sublevel27 final : public SubLevel {
   /// Toilet paper flying as the heroine wraps herself up, and as she tears it off.
   Ref<Node> mummyWrap{this, "mummyWrap"};
   Ref<Node> mummyUnwrap{this, "mummyUnwrap"};
+  /// Where the torn-off paper lies once it has come down.
+  Ref<Node> paperHeap{this, "paperHeap"};
+  /// The mirror in her back pocket, once she has done with it.
+  Ref<Node> pocketMirror{this, "pocketMirror"};
   /// The crate of oil whose corner bottle the manager knocks off on his way out, which spills the oil.
   Ref<Skeleton> oilCrate{this, "oilCrate"};
   /// The packs on the floor where his throws land them, in the numbering of the throws.
@@ -117,7 +121,8 @@ class Sublevel27 final : public SubLevel {
     co_await 1s;
 
     // Her own outfit again: the one she has chosen, or her everyday clothes if she has chosen none.
-    Show(mummyUnwrap);
+    Show(mummyUnwrap, paperHeap);
+    tween::ScaleY(paperHeap, 1, 0.8s).Delay(0.3s);
     Wear(character, "Normal");
     character->ResetSkin();
     PlayLooping(character, MAIN_MASKED_IDLE);
@@ -224,10 +229,10 @@ class Sublevel27 final : public SubLevel {
 
   /// The bottle falls as the manager storms past the crate, and the puddle spreads from its neck.
   void SpillTheOil() {
-    constexpr Seconds kNeckDown = 1.6s;  // into "knocked_over", where the neck hits the floor and the oil glugs out
+    constexpr Seconds kNeckDown = 2s;  // into "knocked_over", where the neck hits the floor and the oil glugs out
     PlayOnce(oilCrate, "knocked_over");
     tween::Fade(oil, 1, 0.3s).Delay(kNeckDown);
-    tween::Scale(oil, Vec3(0.85F, 0.7F, 1), 1.2s).Delay(kNeckDown).Eased(Ease::OutQuad);
+    tween::Scale(oil, Vec3(0.9F, 0.8F, 1), 1.2s).Delay(kNeckDown).Eased(Ease::OutQuad);
   }
 
   Sequence RingCor() {
@@ -278,10 +283,11 @@ class Sublevel27 final : public SubLevel {
     Show(steam, ray);
     tween::Fade(oil, 0, 2s);
     // It dries from the edges in, under the bounced sunlight.
-    tween::Scale(oil, Vec3(0.2F, 0.15F, 1), 2s);
+    tween::Scale(oil, Vec3(0.25F, 0.2F, 1), 2s);
     co_await 2s;
 
     Hide(ray);
+    Show(pocketMirror);
     PlayLooping(character, MAIN_MASKED_IDLE);
     MarkRight();
     HideBar();
