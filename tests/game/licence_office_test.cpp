@@ -54,9 +54,9 @@ TEST(LicenceOffice, TheGuardWalksWheneverHeComesAndAContinueSendsHimBack) {
 
 // A pose that the script moves Penny on to keeps what she holds only where she held it before: the megaphone when the
 // guard comes for her shouting, not when he comes for the tapped boy. The others stop covering their ears once she is
-// caught; the boy who gave way waits his turn at the back, and the clerk keeps the licence that she has stamped. The
-// old lady's cane, let go of as she flees or flinches, lies on the floor until Penny picks it up, a replay after the
-// tapped boy included.
+// caught; the boy who gave way steps up once Penny is done, and the clerk hands back the licence that she has stamped.
+// The old lady's cane, let go of as she flees or flinches, lies on the floor until Penny picks it up, a replay after
+// the tapped boy included.
 TEST(LicenceOffice, EveryoneEndsAnOutcomeOnTheRightPose) {
   struct Case {
     Picks picks;
@@ -67,8 +67,8 @@ TEST(LicenceOffice, EveryoneEndsAnOutcomeOnTheRightPose) {
   for (const Case& c :
        {Case{{"1"}, Ending::Fail, "character", "afraid_with_megaphone"},
         Case{{"1"}, Ending::Fail, "oldLady", "staring"}, Case{{"0", "0"}, Ending::Continue, "character", "lv2/afraid"},
-        Case{{"0", "1", "1"}, Ending::Success, "blackKid", "waits_his_turn"},
-        Case{{"0", "1", "1"}, Ending::Success, "counterLady", "approving"},
+        Case{{"0", "1", "1"}, Ending::Success, "blackKid", "next_in_line"},
+        Case{{"0", "1", "1"}, Ending::Success, "counterLady", "next_please"},
         Case{{"1"}, Ending::Fail, "droppedCane", "lying"},
         Case{{"0", "0", "continue"}, Ending::None, "droppedCane", "lying"},
         Case{{"0", "1", "1"}, Ending::Success, "droppedCane", "picked_up"}}) {
