@@ -67,5 +67,67 @@ TEST(BeachLevels, AContinueAfterTheBlowerBringsTheWifeBackStandingStill) {
   EXPECT_LT(replayDistance, 0.01F);
 }
 
+// Laughing in the second scene sends the fat man off in tears; a continue finds him back in his place, hiding his
+// belly, and the vitamins leave Penny her own size and height again before the continue is offered.
+TEST(BeachLevels, AContinueAtChadsFindsTheFatManBackAndPennyHerOwnSize) {
+  float furthestRun = 0;
+  std::string replayAnimation;
+  float replayDistance = 1;
+  const PlayResult laugh =
+      Play({.scene = "Sublevel54", .picks = {"0", "0", kContinue}, .watch = [&](Harness&, const Moment& moment) {
+              if (moment.picksMade == 2)
+                furthestRun = std::max(furthestRun, DistanceBetween("fat", "fatStartPosition"));
+              if (moment.picksMade != 3) return;
+              replayAnimation = Harness::Get<Skeleton>("fat").AnimationName();
+              replayDistance = DistanceBetween("fat", "fatStartPosition");
+            }});
+  EXPECT_EQ(laugh.picks.size(), 3U);
+  EXPECT_GT(furthestRun, 10);
+  EXPECT_EQ(replayAnimation, "hidden");
+  EXPECT_LT(replayDistance, 0.01F);
+
+  float startHeight = 0;
+  float grownScale = 0;
+  Vec3 offerScale{0};
+  float offerHeight = 0;
+  const PlayResult vitamins =
+      Play({.scene = "Sublevel54", .picks = {"0", "1", "1"}, .watch = [&](Harness&, const Moment& moment) {
+              const Node& origin = *Harness::Find("girlOrigin");
+              if (moment.picksMade == 0) startHeight = origin.Position().y;
+              if (moment.picksMade != 3) return;
+              grownScale = std::max(grownScale, origin.localScale.x);
+              offerScale = origin.localScale;
+              offerHeight = origin.Position().y;
+            }});
+  EXPECT_EQ(vitamins.ending, Ending::Continue);
+  EXPECT_FLOAT_EQ(grownScale, 1.2F);
+  EXPECT_EQ(offerScale, Vec3(1));
+  EXPECT_NEAR(offerHeight, startHeight, 0.01F);
+}
+
+// Yelling from the hammock brings the kids' parents; a continue sends them back out of sight to where they came from,
+// and she wakes in the hammock again.
+TEST(BeachLevels, AContinueAtTheHammockPutsTheParentsBackAndWakesHerAgain) {
+  float furthestWalk = 0;
+  float dadDistance = 1;
+  float momDistance = 1;
+  std::string replayAnimation;
+  const PlayResult result =
+      Play({.scene = "Sublevel31", .picks = {"0", "1", kContinue}, .watch = [&](Harness&, const Moment& moment) {
+              if (moment.picksMade == 2)
+                furthestWalk = std::max(furthestWalk, DistanceBetween("dad", "dadStartPosition"));
+              if (moment.picksMade != 3) return;
+              dadDistance = DistanceBetween("dad", "dadStartPosition");
+              momDistance = DistanceBetween("mom", "momStartPosition");
+              replayAnimation = Harness::Get<Skeleton>("character").AnimationName();
+            }});
+
+  EXPECT_EQ(result.picks.size(), 3U);
+  EXPECT_GT(furthestWalk, 10);
+  EXPECT_LT(dadDistance, 0.01F);
+  EXPECT_LT(momDistance, 0.01F);
+  EXPECT_EQ(replayAnimation, "Beach_Level/hammok_wake_up");
+}
+
 }  // namespace
 }  // namespace penny

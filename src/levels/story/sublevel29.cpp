@@ -1,3 +1,4 @@
+#include "core/level/body_builder.h"
 #include "core/level/script.h"
 
 namespace penny {
@@ -141,16 +142,8 @@ class Sublevel29 final : public SubLevel {
   }
 
   Sequence VitamineCor() {
-    Detach(MainCamera());
-    Hush(character);
-    co_await PlayOnce(character, "Beach_Level/Vitamins");
+    co_await GrowIntoBodyBuilder(*character, *appearAnimation);
 
-    appearAnimation->Play();
-    co_await 0.1s;
-
-    tween::Scale(character->origin, 1.2F, 0s);
-    tween::MoveY(character->origin, 0.8F, 0s).Relative();
-    PlayLooping(character, "Beach_Level/Body_building");
     PlayOnce(guy, "Beach/scared");
     co_await 0.8s;
 
@@ -160,11 +153,8 @@ class Sublevel29 final : public SubLevel {
     SendTheManOff();
     co_await 1s;
 
-    appearAnimation->Play();
-    co_await 0.1s;
+    co_await ShrinkBack(*character, *appearAnimation);
 
-    tween::Scale(character->origin, 1, 0s);
-    tween::MoveY(character->origin, -0.8F, 0s).Relative();
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 1s;
 
