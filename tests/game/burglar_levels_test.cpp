@@ -78,6 +78,24 @@ TEST(Reactions, TakeNoCueFromTheScreensOverTheLevel) {
   EXPECT_EQ(examiner.AnimationName(), "watching");
 }
 
+TEST(Reactions, AnswerInTheFrameOfTheirCueUnlessTheyWait) {
+  Harness game;
+  game.LaunchInto("Sublevel56");
+  game.Run(0.5s);
+  const auto& examiner = Harness::Get<Skeleton>("examiner");
+  auto& penny = Harness::Get<Skeleton>("character");
+
+  // A frame of the old pose shows wherever the script has just put something back for a replay.
+  penny.Play("lv2/hppy", true);
+  EXPECT_EQ(examiner.AnimationName(), "nods");
+
+  penny.Play("Beach_Level/Crying", true);
+  game.Run(0.1s);
+  EXPECT_EQ(examiner.AnimationName(), "nods");
+  game.Run(0.2s);
+  EXPECT_EQ(examiner.AnimationName(), "tuts");
+}
+
 TEST(Sirens, FlashEverWiderUpToALimitUntilStopped) {
   Harness game;
   game.LaunchInto("Sublevel3");

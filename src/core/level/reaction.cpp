@@ -39,7 +39,8 @@ class Reaction final : public Component {
   }
 
   Sequence React() {
-    co_await Seconds(*delay_);
+    // Every wait lasts a frame at least, and that frame would show the pose that the reaction replaces.
+    if (*delay_ > 0) co_await Seconds(*delay_);
     actor_->Play(*play_, false);
     if (then_->empty()) co_return;
 
