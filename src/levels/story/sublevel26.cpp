@@ -8,7 +8,7 @@ namespace {
 class Sublevel26 final : public SubLevel {
   /// Close on Penny and Karen while the rod pulls the mask up, so that the catch reads on a phone.
   static constexpr float kCatchInView = 8;
-  static constexpr float kCatchX = -0.7;
+  static constexpr float kCatchX = 0.4;
   static constexpr float kCatchY = -1.6;
 
  public:
