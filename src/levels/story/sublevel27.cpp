@@ -52,6 +52,8 @@ class Sublevel27 final : public SubLevel {
   Ref<Node> mummyUnwrap{this, "mummyUnwrap"};
   /// Where the torn-off paper lies once it has come down.
   Ref<Node> paperHeap{this, "paperHeap"};
+  /// The dust that the kid kicks up as he bolts.
+  Ref<Node> kidDust{this, "kidDust"};
   /// The mirror in her back pocket, once she has done with it.
   Ref<Node> pocketMirror{this, "pocketMirror"};
   /// The crate of oil whose corner bottle the manager knocks off on his way out, which spills the oil.
@@ -117,6 +119,7 @@ class Sublevel27 final : public SubLevel {
     MarkRightAndAdvance();
     HideBar();
     PlayLooping(kid, "Grocery Level/Level 3/1_escape");
+    Show(kidDust);
     tween::MoveX(kid, 20, 2s).Relative().OnComplete([this] { Hide(kid); });
     co_await 1s;
 
