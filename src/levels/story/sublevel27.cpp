@@ -232,7 +232,7 @@ class Sublevel27 final : public SubLevel {
 
   /// The bottle falls as the manager storms past the crate, and the puddle spreads from its neck.
   void SpillTheOil() {
-    constexpr Seconds kNeckDown = 2s;  // into "knocked_over", where the neck hits the floor and the oil glugs out
+    constexpr Seconds kNeckDown = 1.2s;  // into "knocked_over", where the neck hits the floor and the oil glugs out
     PlayOnce(oilCrate, "knocked_over");
     tween::Fade(oil, 1, 0.3s).Delay(kNeckDown);
     tween::Scale(oil, Vec3(0.9F, 0.8F, 1), 1.2s).Delay(kNeckDown).Eased(Ease::OutQuad);
