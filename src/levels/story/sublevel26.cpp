@@ -1,10 +1,16 @@
 #include "core/level/script.h"
+#include "platform/render/camera.h"
 
 namespace penny {
 namespace {
 
 /// A customer shouts her way round the shop without a mask, and then wears it under her nose.
 class Sublevel26 final : public SubLevel {
+  /// Close on Penny and Karen while the rod pulls the mask up, so that the catch reads on a phone.
+  static constexpr float kCatchInView = 8;
+  static constexpr float kCatchX = 0.4;
+  static constexpr float kCatchY = -1.6;
+
  public:
   Sublevel26() { NameScenes(&Sublevel26::Scene1StartSequence, &Sublevel26::Scene2StartSequence); }
 
@@ -28,6 +34,7 @@ class Sublevel26 final : public SubLevel {
   Ref<Node> door{this, "door"};
   /// The lamps of her car, which blink while its alarm sounds.
   Ref<Node> carAlarm{this, "carAlarm"};
+  Ref<Camera> camera{this, "camera"};
 
   void VideoRewardChoice() override { Start(&Sublevel26::ManagerCor); }
 
@@ -176,6 +183,10 @@ class Sublevel26 final : public SubLevel {
     SetOrder(karen, Layer::Actors + 9);
     PlayClip(Clips::Woosh);
     PlayOnce(character, "Grocery Level/Level 01/2_throwthefishpole2");
+    // In on the two of them as the line goes taut, and held there to the end.
+    tween::MoveLocalX(camera, kCatchX, 0.4s).Eased(Ease::InOutQuad).Delay(0.35s);
+    tween::MoveLocalY(camera, kCatchY, 0.4s).Eased(Ease::InOutQuad).Delay(0.35s);
+    tween::Value(camera, *camera->orthographicSize, kCatchInView, 0.4s).Eased(Ease::InOutQuad).Delay(0.35s);
     co_await PlayOnce(karen, "Grocery/Level 1/2_wearing_mask2");
 
     co_await RightThenSuccess();

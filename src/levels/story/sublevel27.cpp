@@ -52,6 +52,8 @@ class Sublevel27 final : public SubLevel {
   Ref<Node> mummyUnwrap{this, "mummyUnwrap"};
   /// Where the torn-off paper lies once it has come down.
   Ref<Node> paperHeap{this, "paperHeap"};
+  /// The dust that the kid kicks up as he bolts.
+  Ref<Node> kidDust{this, "kidDust"};
   /// The mirror in her back pocket, once she has done with it.
   Ref<Node> pocketMirror{this, "pocketMirror"};
   /// The crate of oil whose corner bottle the manager knocks off on his way out, which spills the oil.
@@ -117,6 +119,7 @@ class Sublevel27 final : public SubLevel {
     MarkRightAndAdvance();
     HideBar();
     PlayLooping(kid, "Grocery Level/Level 3/1_escape");
+    Show(kidDust);
     tween::MoveX(kid, 20, 2s).Relative().OnComplete([this] { Hide(kid); });
     co_await 1s;
 
@@ -229,7 +232,7 @@ class Sublevel27 final : public SubLevel {
 
   /// The bottle falls as the manager storms past the crate, and the puddle spreads from its neck.
   void SpillTheOil() {
-    constexpr Seconds kNeckDown = 2s;  // into "knocked_over", where the neck hits the floor and the oil glugs out
+    constexpr Seconds kNeckDown = 1.2s;  // into "knocked_over", where the neck hits the floor and the oil glugs out
     PlayOnce(oilCrate, "knocked_over");
     tween::Fade(oil, 1, 0.3s).Delay(kNeckDown);
     tween::Scale(oil, Vec3(0.9F, 0.8F, 1), 1.2s).Delay(kNeckDown).Eased(Ease::OutQuad);
