@@ -163,7 +163,8 @@ class Sublevel41 final : public SubLevel {
     co_await PlayOnce(character, "Kitchen Level/Level 1/3_using_wrench_all");
 
     PlayLooping(character, "Kitchen Level/Level 1/3_using_wrench_loop");
-    tween::Scale(waterExplosionLoop, Vec3(1), 3s).Relative().Linear();
+    // The jet widens from the split more than it climbs, so it stays under the bar at the top.
+    tween::Scale(waterExplosionLoop, Vec3(0.9F, 0.35F, 0), 3s).Relative().Linear();
     co_await 3s;
 
     Hide(waterExplosion);
