@@ -85,7 +85,7 @@ class Sublevel41 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     Detach(cheese);
     tween::MoveY(cheese, PositionOf(plate).y, 0.7s).Eased(Ease::InQuad).OnComplete([wedge = Handle(&*cheese)] {
-      if (wedge) tween::Jump(*wedge, PositionOf(*wedge) + Vec3(5, 0, 0), 0.8F, 2, 0.8s).Linear();
+      if (wedge) tween::Jump(*wedge, PositionOf(*wedge) + Vec3(1, 0, 0), 0.4F, 3, 0.8s).Linear();
     });
     Hide(plateTransform);
     Show(plate);
@@ -107,7 +107,8 @@ class Sublevel41 final : public SubLevel {
   Sequence CleanSprite() {
     co_await (PlayOnce(character, "Kitchen Level/Level 1/2_cleaning_broken_plate") / 6);
 
-    Hide(plate);
+    // The cheese goes into the pan with the pieces.
+    Hide(plate, cheese);
     co_await (AnimationOf(character) * 5 / 6);
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
