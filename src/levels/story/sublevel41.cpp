@@ -57,7 +57,7 @@ class Sublevel41 final : public SubLevel {
     PlayLooping(rat, "Afraid");
     co_await 0.2s;
 
-    tween::Jump(cat, PositionOf(cat) + Vec3(-8, -6.36F, 0), 1.2F, 2, 1s).Linear();
+    tween::Jump(cat, PositionOf(cat) + Vec3(-11, -6.36F, 0), 1.2F, 2, 1s).Linear();
     co_await 1s;
 
     co_await WrongThenFail();
