@@ -13,8 +13,8 @@
 namespace penny {
 namespace {
 
-// Working on the burst pipe with the wrench makes the jet grow, wider more than taller; a continue brings the scene back with
-// the jet as it first was, and the cork then stops it.
+// Working on the burst pipe with the wrench makes the jet grow, wider more than taller; a continue brings the scene
+// back with the jet as it first was, and the cork then stops it.
 TEST(KitchenLevels, TheWrenchGrowsTheJetAndAContinueBringsItBack) {
   float widestBeforeContinue = 0;
   float tallestBeforeContinue = 0;
