@@ -13,23 +13,27 @@
 namespace penny {
 namespace {
 
-// Working on the burst pipe with the wrench makes the jet grow to twice its size; a continue brings the scene back with
-// the jet as it first was, and the cork then stops it.
+// Working on the burst pipe with the wrench makes the jet grow, wider more than taller; a continue brings the scene
+// back with the jet as it first was, and the cork then stops it.
 TEST(KitchenLevels, TheWrenchGrowsTheJetAndAContinueBringsItBack) {
-  float largestBeforeContinue = 0;
+  float widestBeforeContinue = 0;
+  float tallestBeforeContinue = 0;
   float onOfferAgain = 0;
   bool runningAtTheEnd = true;
   const PlayResult result = Play(
       {.scene = "Sublevel41", .picks = {"1", "0", "1", kContinue, "0"}, .watch = [&](Harness&, const Moment& moment) {
          const Node* jet = Harness::Find("waterExplosionLoop");
          if (moment.picksMade == 3) {
-           largestBeforeContinue = std::max(largestBeforeContinue, jet->localScale.x);
+           widestBeforeContinue = std::max(widestBeforeContinue, jet->localScale.x);
+           tallestBeforeContinue = std::max(tallestBeforeContinue, jet->localScale.y);
          }
          if (moment.picksMade == 4 && moment.pickAhead == "0") onOfferAgain = jet->localScale.y;
          runningAtTheEnd = jet->IsActive();
        }});
   EXPECT_EQ(result.ending, Ending::Success);
-  EXPECT_NEAR(largestBeforeContinue, 2, 0.01F);
+  // It widens from the split more than it climbs, so it stays under the bar at the top.
+  EXPECT_NEAR(widestBeforeContinue, 1.9F, 0.01F);
+  EXPECT_NEAR(tallestBeforeContinue, 1.35F, 0.01F);
   EXPECT_NEAR(onOfferAgain, 1, 0.001F);
   EXPECT_FALSE(runningAtTheEnd);
 }

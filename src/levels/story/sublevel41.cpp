@@ -57,7 +57,7 @@ class Sublevel41 final : public SubLevel {
     PlayLooping(rat, "Afraid");
     co_await 0.2s;
 
-    tween::MoveY(cat, -20, 1s).Relative().Linear();
+    tween::Jump(cat, PositionOf(cat) + Vec3(-11, -6.36F, 0), 1.2F, 2, 1s).Linear();
     co_await 1s;
 
     co_await WrongThenFail();
@@ -85,7 +85,7 @@ class Sublevel41 final : public SubLevel {
     PlayLooping(character, MAIN_ANGRY_IDLE);
     Detach(cheese);
     tween::MoveY(cheese, PositionOf(plate).y, 0.7s).Eased(Ease::InQuad).OnComplete([wedge = Handle(&*cheese)] {
-      if (wedge) tween::Jump(*wedge, PositionOf(*wedge) + Vec3(5, 0, 0), 0.8F, 2, 0.8s).Linear();
+      if (wedge) tween::Jump(*wedge, PositionOf(*wedge) + Vec3(1, 0, 0), 0.4F, 3, 0.8s).Linear();
     });
     Hide(plateTransform);
     Show(plate);
@@ -107,7 +107,8 @@ class Sublevel41 final : public SubLevel {
   Sequence CleanSprite() {
     co_await (PlayOnce(character, "Kitchen Level/Level 1/2_cleaning_broken_plate") / 6);
 
-    Hide(plate);
+    // The cheese goes into the pan with the pieces.
+    Hide(plate, cheese);
     co_await (AnimationOf(character) * 5 / 6);
 
     PlayLooping(character, MAIN_HAPPY_IDLE);
@@ -163,7 +164,8 @@ class Sublevel41 final : public SubLevel {
     co_await PlayOnce(character, "Kitchen Level/Level 1/3_using_wrench_all");
 
     PlayLooping(character, "Kitchen Level/Level 1/3_using_wrench_loop");
-    tween::Scale(waterExplosionLoop, Vec3(1), 3s).Relative().Linear();
+    // The jet widens from the split more than it climbs, so it stays under the bar at the top.
+    tween::Scale(waterExplosionLoop, Vec3(0.9F, 0.35F, 0), 3s).Relative().Linear();
     co_await 3s;
 
     Hide(waterExplosion);
