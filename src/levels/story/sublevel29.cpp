@@ -17,6 +17,8 @@ class Sublevel29 final : public SubLevel {
   Ref<Node> girlScene1WalkPosition{this, "girlScene1WalkPosition"};
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
+  Ref<Node> crabHomePosition{this, "crabHomePosition"};
+  Ref<Node> crabReachPosition{this, "crabReachPosition"};
   Ref<Node> crabWalkPosition{this, "crabWalkPosition"};
   Ref<Node> ballHitPosition{this, "ballHitPosition"};
   Ref<Node> ballStartPosition{this, "ballStartPosition"};
@@ -170,6 +172,8 @@ class Sublevel29 final : public SubLevel {
   // Scene 2: the crab
 
   Sequence Scene2StartSequence() {
+    // Back by its castle each time, as a bucket it has won drove it up to her toes.
+    PlaceAt(crab, crabHomePosition);
     PlayLooping(crab, "idle");
     PlayLooping(character, MAIN_AFRAID);
     Say(character, "Beach1_2_MAINGIRL_1", 30s);
@@ -180,6 +184,8 @@ class Sublevel29 final : public SubLevel {
 
   Sequence BucketCor() {
     Hush(character);
+    // It rushes up to the bucket as she brings it down, and catches it in its claws.
+    tween::Move(crab, crabReachPosition, 0.5s).Eased(Ease::OutQuad);
     co_await (PlayOnce(character, "Beach_Level/sand_bucket") / 2);
 
     PlayLooping(crab, "idle_with_bucket");
@@ -196,15 +202,17 @@ class Sublevel29 final : public SubLevel {
   Sequence CrackerCor() {
     Hush(character);
     PlayOnce(character, "Baby-Level01/Give_cookie");
+    tween::Move(crab, crabReachPosition, 0.3s).Eased(Ease::OutQuad);
     co_await 0.3s;
 
     PlayLooping(crab, "eating_crackers");
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 1s;
 
+    // Off into the sea, and out of sight before she walks on past where it was.
     PlayLooping(crab, "walk_happy");
-    tween::Move(crab, crabWalkPosition, 3s).Linear().OnComplete([this] { PlayLooping(crab, "idle"); });
-    tween::Scale(crab, 0.5F, 3s).Linear();
+    tween::Move(crab, crabWalkPosition, 1s).Linear().OnComplete([this] { Hide(crab); });
+    tween::Scale(crab, 0.3F, 1s).Linear();
     co_await 1s;
 
     MarkRightAndAdvance();
