@@ -212,7 +212,7 @@ class Sublevel29 final : public SubLevel {
     // Off into the sea, and out of sight before she walks on past where it was.
     PlayLooping(crab, "walk_happy");
     tween::Move(crab, crabWalkPosition, 1s).Linear().OnComplete([this] { Hide(crab); });
-    tween::Scale(crab, 0.3F, 1s).Linear();
+    tween::Scale(crab, 0.1F, 3s).OnComplete([this] { PlayLooping(crab, "idle"); });
     co_await 1s;
 
     MarkRightAndAdvance();
