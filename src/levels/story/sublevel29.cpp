@@ -270,7 +270,7 @@ class Sublevel29 final : public SubLevel {
     PlayOnce(husband, "Beach/Wear_sunglasses");
     PlayOnce(wife, "Beach_level/Hat_fly");
     PlayLooping(character, MAIN_ANGRY_IDLE);
-    tween::Move(ball, PositionOf(ballHitPosition) + Vec3(3, -2, 0), 0.4s).Eased(Ease::OutBounce);
+    tween::Move(ball, PositionOf(ballHitPosition) + Vec3(-3, -4, 0), 0.4s).Eased(Ease::OutBounce);
     MarkWrong();
     HideBar();
     co_await 2s;
