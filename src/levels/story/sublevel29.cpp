@@ -30,6 +30,7 @@ class Sublevel29 final : public SubLevel {
   Ref<Node> bag{this, "bag"};
   Ref<Node> banana{this, "banana"};
   Ref<Node> bottle{this, "bottle"};
+  Ref<Node> binDropPosition{this, "binDropPosition"};
   Ref<Node> bagGroundPosition{this, "bagGroundPosition"};
   Ref<Node> bananaGroundPosition{this, "bananaGroundPosition"};
   Ref<Node> bottleGroundPosition{this, "bottleGroundPosition"};
@@ -77,10 +78,20 @@ class Sublevel29 final : public SubLevel {
     character->WalkTo(mark, time, false);
   }
 
-  void SendTheManOff() {
+  void SendTheManOff() { Start(&Sublevel29::BinTheRubbish); }
+
+  /// He carries it all to the bin, drops it in and goes on his way empty-handed.
+  Sequence BinTheRubbish() {
     TurnBack(guy);
     PlayLooping(guy, "walk", 1.5F);
-    tween::MoveX(guy, 20, 3s).Relative().Linear().OnComplete([this] { Hide(guy); });
+    tween::MoveX(guy, PositionOf(binDropPosition).x, 0.7s).Linear();
+    co_await 0.7s;
+
+    PlayOnce(guy, "bin_it");
+    co_await 0.5s;
+
+    PlayLooping(guy, "walk_empty", 1.5F);
+    tween::MoveX(guy, 20, 2.5s).Relative().Linear().OnComplete([this] { Hide(guy); });
   }
 
   // Scene 1: the litterbug
