@@ -17,6 +17,8 @@ class Sublevel29 final : public SubLevel {
   Ref<Node> girlScene1WalkPosition{this, "girlScene1WalkPosition"};
   Ref<Node> girlScene2WalkPosition{this, "girlScene2WalkPosition"};
   Ref<Node> girlScene3WalkPosition{this, "girlScene3WalkPosition"};
+  Ref<Node> crabHomePosition{this, "crabHomePosition"};
+  Ref<Node> crabReachPosition{this, "crabReachPosition"};
   Ref<Node> crabWalkPosition{this, "crabWalkPosition"};
   Ref<Node> ballHitPosition{this, "ballHitPosition"};
   Ref<Node> ballStartPosition{this, "ballStartPosition"};
@@ -28,6 +30,7 @@ class Sublevel29 final : public SubLevel {
   Ref<Node> bag{this, "bag"};
   Ref<Node> banana{this, "banana"};
   Ref<Node> bottle{this, "bottle"};
+  Ref<Node> binDropPosition{this, "binDropPosition"};
   Ref<Node> bagGroundPosition{this, "bagGroundPosition"};
   Ref<Node> bananaGroundPosition{this, "bananaGroundPosition"};
   Ref<Node> bottleGroundPosition{this, "bottleGroundPosition"};
@@ -75,10 +78,20 @@ class Sublevel29 final : public SubLevel {
     character->WalkTo(mark, time, false);
   }
 
-  void SendTheManOff() {
+  void SendTheManOff() { Start(&Sublevel29::BinTheRubbish); }
+
+  /// He carries it all to the bin, drops it in and goes on his way empty-handed.
+  Sequence BinTheRubbish() {
     TurnBack(guy);
     PlayLooping(guy, "walk", 1.5F);
-    tween::MoveX(guy, 20, 3s).Relative().Linear().OnComplete([this] { Hide(guy); });
+    tween::MoveX(guy, PositionOf(binDropPosition).x, 0.7s).Linear();
+    co_await 0.7s;
+
+    PlayOnce(guy, "bin_it");
+    co_await 0.5s;
+
+    PlayLooping(guy, "walk_empty", 1.5F);
+    tween::MoveX(guy, 20, 2.5s).Relative().Linear().OnComplete([this] { Hide(guy); });
   }
 
   // Scene 1: the litterbug
@@ -170,6 +183,8 @@ class Sublevel29 final : public SubLevel {
   // Scene 2: the crab
 
   Sequence Scene2StartSequence() {
+    // Back by its castle each time, as a bucket it has won drove it up to her toes.
+    PlaceAt(crab, crabHomePosition);
     PlayLooping(crab, "idle");
     PlayLooping(character, MAIN_AFRAID);
     Say(character, "Beach1_2_MAINGIRL_1", 30s);
@@ -180,6 +195,8 @@ class Sublevel29 final : public SubLevel {
 
   Sequence BucketCor() {
     Hush(character);
+    // It rushes up to the bucket as she brings it down, and catches it in its claws.
+    tween::Move(crab, crabReachPosition, 0.5s).Eased(Ease::OutQuad);
     co_await (PlayOnce(character, "Beach_Level/sand_bucket") / 2);
 
     PlayLooping(crab, "idle_with_bucket");
@@ -196,15 +213,17 @@ class Sublevel29 final : public SubLevel {
   Sequence CrackerCor() {
     Hush(character);
     PlayOnce(character, "Baby-Level01/Give_cookie");
+    tween::Move(crab, crabReachPosition, 0.3s).Eased(Ease::OutQuad);
     co_await 0.3s;
 
     PlayLooping(crab, "eating_crackers");
     PlayLooping(character, MAIN_HAPPY_IDLE);
     co_await 1s;
 
+    // Off into the sea, and out of sight before she walks on past where it was.
     PlayLooping(crab, "walk_happy");
-    tween::Move(crab, crabWalkPosition, 3s).Linear().OnComplete([this] { PlayLooping(crab, "idle"); });
-    tween::Scale(crab, 0.5F, 3s).Linear();
+    tween::Move(crab, crabWalkPosition, 1s).Linear().OnComplete([this] { Hide(crab); });
+    tween::Scale(crab, 0.1F, 3s).OnComplete([this] { PlayLooping(crab, "idle"); });
     co_await 1s;
 
     MarkRightAndAdvance();
@@ -262,7 +281,7 @@ class Sublevel29 final : public SubLevel {
     PlayOnce(husband, "Beach/Wear_sunglasses");
     PlayOnce(wife, "Beach_level/Hat_fly");
     PlayLooping(character, MAIN_ANGRY_IDLE);
-    tween::Move(ball, PositionOf(ballHitPosition) + Vec3(3, -2, 0), 0.4s).Eased(Ease::OutBounce);
+    tween::Move(ball, PositionOf(ballHitPosition) + Vec3(-3, -4, 0), 0.4s).Eased(Ease::OutBounce);
     MarkWrong();
     HideBar();
     co_await 2s;
